@@ -1,0 +1,67 @@
+#include "Contest.h"
+
+#include "ClockText.h"
+#include "StageAnswers.h"
+
+namespace zeltir {
+namespace {
+
+constexpr std::string_view kEarlyFinish = "досрочно";
+constexpr std::string_view kTimeUp = "   Время истекло!";
+constexpr std::string_view kTimeUpMessage = "Ваше время истекло!";
+constexpr std::string_view kContestFinished = "Зельтир завершен";
+
+} // namespace
+
+Contest::Contest(ScreenSet& screens, ResultFileOptions resultFiles)
+    : screens_(screens), resultFiles_(std::move(resultFiles))
+{
+}
+
+std::string Contest::clock() const
+{
+    return screens_.title(Window::Form3);
+}
+
+void Contest::StartRun()
+{
+    screens_.hide(Window::Form2);
+    screens_.setTitle(Window::Form3, std::string(kClockStart));
+    progress_.stageLabel = "1";
+    progress_.recordedTime = clock();
+    progress_.finishStatus = kEarlyFinish;
+    screens_.show(Window::Form3);
+}
+
+void Contest::SubmitAnswer(int stage)
+{
+    const Window window = stageWindow(stage);
+    const std::string typed = screens_.text(window, Control::Edit1);
+    if (!isStageAnswer(stage, typed) && !isMasterCode(typed)) {
+        return;
+    }
+    screens_.hide(window);
+    progress_.recordedTime = clock();
+    if (stage < kStageCount) {
+        progress_.stageLabel = std::to_string(stage + 1);
+        screens_.show(stageWindow(stage + 1));
+    } else {
+        progress_.stageLabel = kContestFinished;
+        screens_.setText(Window::Form23, Control::Label1, clock());
+        screens_.show(Window::Form23);
+    }
+}
+
+void Contest::OnClockTick()
+{
+    screens_.setTitle(Window::Form3, ClockStep(clock()));
+    if (clock() != kTimeLimit) {
+        return;
+    }
+    progress_.finishStatus = kTimeUp;
+    screens_.message(std::string(kTimeUpMessage));
+    screens_.message(ExitSummary());
+    FinishRun();
+}
+
+} // namespace zeltir

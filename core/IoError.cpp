@@ -1,0 +1,72 @@
+#include "IoError.h"
+
+#include <cerrno>
+
+namespace zeltir {
+
+std::string ioErrorMessage(int code)
+{
+    switch (code) {
+    case kFileNotFound:
+        return "File not found";
+    case kInvalidFileName:
+        return "Invalid filename";
+    case kTooManyOpenFiles:
+        return "Too many open files";
+    case kAccessDenied:
+        return "File access denied";
+    case 100:
+        return "Read beyond end of file";
+    case 101:
+        return "Disk full";
+    case 106:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+IoError::IoError(int code) : IoError(code, ioErrorMessage(code)) {}
+
+IoError::IoError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+std::string IoError::reportText() const
+{
+    std::string text = what();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    return text;
+}
+
+IoError IoError::fromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return IoError(kFileNotFound);
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return IoError(kInvalidFileName);
+    case EMFILE:
+    case ENFILE:
+        return IoError(kTooManyOpenFiles);
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+        return IoError(kAccessDenied);
+    case ENOSPC:
+    case EDQUOT:
+        return IoError(kDiskFull);
+    case EAGAIN:
+    case ETXTBSY:
+        return IoError(kFileLocked);
+    default:
+        // A system number may equal one of the codes above; it still reads as a plain I/O error.
+        return IoError(error, "I/O error " + std::to_string(error));
+    }
+}
+
+} // namespace zeltir

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace zeltir {
+
+// A failed result-file operation, with the contest's error code: 2 file not found, 3 invalid
+// file name, 4 too many open files, 5 access denied, 32 file held by another writer, 112 disk
+// full, otherwise the system's own error number.
+class IoError : public std::runtime_error
+{
+  public:
+    explicit IoError(int code);
+
+    int code() const { return code_; }
+
+    // The text of the error report: the message, with "." appended when its last character
+    // sorts after ".".
+    std::string reportText() const;
+
+    // Maps a system errno onto the contest's codes.
+    static IoError fromErrno(int error);
+
+  private:
+    IoError(int code, const std::string& message);
+
+    int code_;
+};
+
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kInvalidFileName = 3;
+inline constexpr int kTooManyOpenFiles = 4;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kFileLocked = 32;
+inline constexpr int kDiskFull = 112;
+
+// The message for a code: "File not found", "I/O error 32", ...
+std::string ioErrorMessage(int code);
+
+} // namespace zeltir

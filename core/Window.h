@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+namespace zeltir {
+
+// The program's windows, in creation order; the value is the number in the window's name.
+enum class Window
+{
+    Form1 = 1,
+    Form2,
+    Form3,
+    Form4,
+    Form5,
+    Form6,
+    Form7,
+    Form8,
+    Form9,
+    Form10,
+    Form11,
+    Form12,
+    Form13,
+    Form14,
+    Form15,
+    Form16,
+    Form17,
+    Form18,
+    Form19,
+    Form20,
+    Form21,
+    Form22,
+    Form23,
+};
+
+// The controls the contest reads or writes through a ScreenSet.
+enum class Control
+{
+    Edit1,
+    Edit2,
+    ComboBox1,
+    Label1
+};
+
+inline constexpr int kWindowCount = 23;
+inline constexpr int kStageCount = 20;
+
+// The window of stage n (1..20): Form3 for stage 1, Form22 for stage 20.
+constexpr Window stageWindow(int stage)
+{
+    return Window{static_cast<int>(Window::Form3) + stage - 1};
+}
+
+// The object name of a window or control: "Form3", "Edit1".
+std::string windowName(Window window);
+std::string controlName(Control control);
+
+} // namespace zeltir

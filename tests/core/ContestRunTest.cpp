@@ -1,0 +1,181 @@
+#include "ClockText.h"
+#include "Contest.h"
+#include "ContestAnswers.h"
+#include "FakeScreenSet.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace zeltir {
+namespace {
+
+using testing::kMasterCode;
+using testing::kStageAnswers;
+using testing::TempFolder;
+
+class ContestRunTest : public ::testing::Test
+{
+  protected:
+    std::string answerOf(int stage) const
+    {
+        return std::string(kStageAnswers[static_cast<std::size_t>(stage - 1)]);
+    }
+
+    // Types the word into stage n's field with the clock at the given reading and presses
+    // "Далее".
+    void submit(int stage, const std::string& word, const std::string& clock = "00:00:00")
+    {
+        screens.setTitle(Window::Form3, clock);
+        screens.setText(stageWindow(stage), Control::Edit1, word);
+        contest.SubmitAnswer(stage);
+    }
+
+    void playThrough(const std::function<std::string(int)>& wordFor)
+    {
+        contest.StartRun();
+        for (int stage = 1; stage <= kStageCount; ++stage) {
+            ASSERT_EQ(contest.StageLabel(), std::to_string(stage));
+            ASSERT_EQ(screens.visibleWindows(), std::vector<Window>{stageWindow(stage)});
+            const std::string clock = ClockText(stage);
+            submit(stage, wordFor(stage), clock);
+            ASSERT_EQ(contest.RecordedTime(), clock) << "stage " << stage;
+        }
+    }
+
+    static std::string ClockText(int stage)
+    {
+        return "00:" + std::string(stage < 10 ? "0" : "") + std::to_string(stage) + ":07";
+    }
+
+    TempFolder folder;
+    testing::FakeScreenSet screens;
+    Contest contest{screens, {folder.path(), std::chrono::milliseconds(200)}};
+};
+
+TEST_F(ContestRunTest, TextsAreEmptyBeforeTheStart)
+{
+    EXPECT_EQ(contest.StageLabel(), "");
+    EXPECT_EQ(contest.RecordedTime(), "");
+    EXPECT_EQ(contest.FinishStatus(), "");
+}
+
+TEST_F(ContestRunTest, StartResetsTheClockAndShowsStageOne)
+{
+    screens.setTitle(Window::Form3, "00:41:13");
+    contest.StartRun();
+    EXPECT_EQ(screens.log, (std::vector<std::string>{"hide Form2", "show Form3"}));
+    EXPECT_EQ(screens.title(Window::Form3), "00:00:00");
+    EXPECT_EQ(contest.StageLabel(), "1");
+    EXPECT_EQ(contest.RecordedTime(), "00:00:00");
+    EXPECT_EQ(contest.FinishStatus(), "досрочно");
+}
+
+TEST_F(ContestRunTest, AnswersOpenEveryStageInTurn)
+{
+    playThrough([this](int stage) { return answerOf(stage); });
+    EXPECT_EQ(contest.StageLabel(), "Зельтир завершен");
+    EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{Window::Form23});
+    EXPECT_EQ(screens.text(Window::Form23, Control::Label1), ClockText(20));
+    EXPECT_EQ(contest.RecordedTime(), ClockText(20));
+    EXPECT_TRUE(screens.messages.empty());
+}
+
+TEST_F(ContestRunTest, MasterCodeOpensEveryStageJustAsTheAnswerDoes)
+{
+    playThrough([](int) { return std::string(kMasterCode); });
+    EXPECT_EQ(contest.StageLabel(), "Зельтир завершен");
+    EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{Window::Form23});
+    EXPECT_EQ(screens.text(Window::Form23, Control::Label1), ClockText(20));
+}
+
+TEST_F(ContestRunTest, AdvanceHidesTheStageBeforeShowingTheNext)
+{
+    contest.StartRun();
+    screens.log.clear();
+    submit(1, answerOf(1));
+    EXPECT_EQ(screens.log, (std::vector<std::string>{"hide Form3", "show Form4"}));
+    // The field keeps its text after the advance.
+    EXPECT_EQ(screens.text(Window::Form3, Control::Edit1), answerOf(1));
+}
+
+TEST_F(ContestRunTest, NearMissesChangeNothing)
+{
+    contest.StartRun();
+    for (int stage = 1; stage < 5; ++stage) {
+        submit(stage, answerOf(stage));
+    }
+    ASSERT_EQ(contest.StageLabel(), "5");
+    const std::string answer = answerOf(5);
+    std::string upper = answer;
+    upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+    const std::vector<std::string> misses{"",
+                                          " " + answer,
+                                          answer + " ",
+                                          upper,
+                                          answer.substr(0, answer.size() - 1),
+                                          answer + answer,
+                                          answerOf(6),
+                                          std::string(kMasterCode) + " ",
+                                          "K4768Q"};
+    for (const std::string& miss : misses) {
+        screens.log.clear();
+        submit(5, miss, "00:30:00");
+        EXPECT_TRUE(screens.log.empty()) << '"' << miss << '"';
+        EXPECT_EQ(contest.StageLabel(), "5");
+        EXPECT_EQ(contest.RecordedTime(), "00:00:00");
+        EXPECT_EQ(screens.text(Window::Form7, Control::Edit1), miss);
+    }
+    EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{Window::Form7});
+}
+
+TEST_F(ContestRunTest, CyrillicAnswersAreCaseSensitive)
+{
+    contest.StartRun();
+    submit(1, "МАТЕМАТИКА");
+    EXPECT_EQ(contest.StageLabel(), "1");
+}
+
+TEST_F(ContestRunTest, ThirtySixHundredTicksAfterTheStartEndTheRun)
+{
+    screens.setText(Window::Form2, Control::Edit2, "12");
+    contest.StartRun();
+    submit(1, answerOf(1), "00:00:00");
+    for (int tick = 1; tick < 3600; ++tick) {
+        contest.OnClockTick();
+    }
+    EXPECT_EQ(screens.title(Window::Form3), "00:59:59");
+    EXPECT_TRUE(screens.messages.empty());
+    EXPECT_FALSE(folder.exists("res_loc_12.txt"));
+
+    contest.OnClockTick();
+    EXPECT_EQ(contest.FinishStatus(), "   Время истекло!");
+    EXPECT_EQ(screens.messages, (std::vector<std::string>{"Ваше время истекло!",
+                                                          "Ваше время:00:00:00   Ваш этап №: 2"}));
+    EXPECT_TRUE(screens.quitRequested);
+    EXPECT_TRUE(screens.visibleWindows().empty());
+    EXPECT_EQ(folder.read("res_loc_12.txt"),
+              toWindows1251("    12  Этап №2  Время: 00:00:00    Время истекло!\r\n"));
+}
+
+TEST_F(ContestRunTest, TimeOutBeforeTheStartWritesEmptyStageAndTime)
+{
+    screens.setTitle(Window::Form3, "00:59:59");
+    contest.OnClockTick();
+    EXPECT_EQ(screens.messages,
+              (std::vector<std::string>{"Ваше время истекло!", "Ваше время:   Ваш этап №: "}));
+    EXPECT_EQ(folder.read("res_loc_.txt"),
+              toWindows1251("      Этап №  Время:     Время истекло!\r\n"));
+}
+
+TEST_F(ContestRunTest, ClockRunsOnPastTheLimitWithoutASecondTimeOut)
+{
+    screens.setTitle(Window::Form3, "00:59:59");
+    screens.whileMessageOpen = [this](const std::string&) { contest.OnClockTick(); };
+    contest.OnClockTick();
+    // Each of the two time-out messages saw one more tick, and neither was the limit.
+    EXPECT_EQ(screens.messages.size(), 2u);
+    EXPECT_EQ(screens.title(Window::Form3), "01:00:02");
+}
+
+} // namespace
+} // namespace zeltir
