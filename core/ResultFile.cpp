@@ -2,6 +2,7 @@
 
 #include "IoError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -51,8 +52,8 @@ void checkName(const std::string& fileName)
 }
 
 // Waits for an exclusive lock on the whole file; another writer that keeps it too long fails
-// this one with code 32.
-void lockForWriting(int fd, std::chrono::milliseconds wait)
+// this one with code 32. False on a share without lock support.
+bool lockForWriting(int fd, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     struct flock lock
@@ -66,7 +67,7 @@ void lockForWriting(int fd, std::chrono::milliseconds wait)
         }
         if (errno == ENOLCK) {
             // A share without lock support: an O_APPEND write is still the best we can do.
-            return;
+            return false;
         }
         if (errno != EACCES && errno != EAGAIN) {
             throw IoError::fromErrno(errno);
@@ -76,6 +77,32 @@ void lockForWriting(int fd, std::chrono::milliseconds wait)
         }
         std::this_thread::sleep_for(kLockRetryPause);
     }
+    return true;
+}
+
+// The length of the file up to the end of its last whole line. A writer killed during its write
+// (the system may stop a write between pages) leaves a line without its line end behind.
+off_t wholeLinesLength(int fd, off_t size)
+{
+    char buffer[4096];
+    off_t end = size;
+    while (end > 0) {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+        const ssize_t got = ::pread(fd, buffer, static_cast<std::size_t>(end - start), start);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw IoError::fromErrno(errno);
+        }
+        for (ssize_t at = got; at > 0; --at) {
+            if (buffer[at - 1] == '\n') {
+                return start + at;
+            }
+        }
+        end = start;
+    }
+    return 0;
 }
 
 void writeAll(int fd, std::string_view bytes)
@@ -99,18 +126,30 @@ void appendRecord(const ResultFileOptions& options, const std::string& fileName,
 {
     checkName(fileName);
     const std::filesystem::path path = options.folder / fileName;
+    // Read access too, to find the end of the last whole line.
     FileDescriptor file(
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644));
+        ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644));
     if (file.get() < 0) {
         throw IoError::fromErrno(errno);
     }
-    lockForWriting(file.get(), options.lockWait);
+    const bool locked = lockForWriting(file.get(), options.lockWait);
 
     struct stat before
     {
     };
     if (::fstat(file.get(), &before) != 0) {
         throw IoError::fromErrno(errno);
+    }
+    // The remains of a killed writer are cut off first, so that the record starts a line. Only
+    // under the lock: without it, the unfinished line may be another writer's, still growing.
+    if (locked && S_ISREG(before.st_mode)) {
+        const off_t whole = wholeLinesLength(file.get(), before.st_size);
+        if (whole != before.st_size) {
+            if (::ftruncate(file.get(), whole) != 0) {
+                throw IoError::fromErrno(errno);
+            }
+            before.st_size = whole;
+        }
     }
     try {
         writeAll(file.get(), record);
