@@ -1,0 +1,119 @@
+#include "CommandLine.h"
+
+#include "CsvOutput.h"
+#include "HtmlOutput.h"
+#include "Ranking.h"
+#include "ResultInputs.h"
+#include "TextOutput.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace zeltir::standings {
+namespace {
+
+struct Options
+{
+    std::vector<std::string> inputs;
+    bool csv = false;
+    std::string htmlFile;
+    std::vector<std::string> schools;
+};
+
+void describeOptions(CLI::App& app, Options& options)
+{
+    app.option_defaults()->group("Параметры");
+    app.set_help_flag("-h,--help", "показать эту справку");
+    app.add_option("paths", options.inputs,
+                   "файлы результатов и папки с ними (из папки берутся все res_loc_*.txt)")
+        ->required()
+        ->type_name("PATH");
+    app.add_flag("--csv", options.csv,
+                 "вывести таблицу в CSV (UTF-8, с заголовком) вместо таблицы для терминала");
+    app.add_option("--html", options.htmlFile,
+                   "записать таблицу ещё и страницей HTML для печати в FILE")
+        ->type_name("FILE");
+    // One school per --school, so that the paths after it stay inputs.
+    app.add_option("--school", options.schools, "только участники школы S; можно несколько раз")
+        ->type_name("S")
+        ->allow_extra_args(false);
+    app.footer("Код выхода: 0, если прочитана каждая строка; 1, если какие-то строки или файлы "
+               "не прочитаны (о каждой сказано в потоке ошибок); 2 при ошибке в вызове или "
+               "записи страницы.");
+}
+
+std::string heading(const std::vector<std::string>& schools)
+{
+    std::string text = "Зельтир 2013: итоги";
+    for (std::size_t i = 0; i < schools.size(); ++i) {
+        text += (i == 0 ? (schools.size() == 1 ? ", школа " : ", школы ") : ", ") + schools[i];
+    }
+    return text;
+}
+
+bool writeHtmlFile(const std::string& file, std::string_view title,
+                   const std::vector<TableRow>& rows, std::ostream& err)
+{
+    std::ofstream page(file, std::ios::binary | std::ios::trunc);
+    if (page) {
+        writeHtml(page, title, rows);
+        page.close();
+    }
+    if (!page) {
+        err << file << ": страница не записана: " << std::strerror(errno) << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runStandings(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
+    CLI::App app("Сводит файлы результатов конкурса «Зельтир 2013» в одну таблицу мест.",
+                 "zeltir-standings");
+    app.get_formatter()->label("Usage", "Вызов");
+    app.get_formatter()->label("OPTIONS", "ПАРАМЕТРЫ");
+    app.get_formatter()->label("REQUIRED", "(обязательно)");
+    app.get_formatter()->label("Positionals", "Пути");
+    Options options;
+    describeOptions(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error, out, err) == 0 ? kAllRead : kCannotRun;
+    }
+
+    ReadResult read = readInputs(options.inputs);
+    if (!options.schools.empty()) {
+        std::erase_if(read.entries, [&](const ResultEntry& entry) {
+            return std::find(options.schools.begin(), options.schools.end(), entry.school) ==
+                   options.schools.end();
+        });
+    }
+    const std::vector<TableRow> rows = tableRows(rank(std::move(read.entries)));
+    if (options.csv) {
+        writeCsv(out, rows);
+    } else {
+        writeText(out, rows);
+    }
+    out.flush();
+
+    const bool pageWritten = options.htmlFile.empty() ||
+                             writeHtmlFile(options.htmlFile, heading(options.schools), rows, err);
+    for (const Problem& problem : read.problems) {
+        err << describe(problem) << '\n';
+    }
+    if (!pageWritten) {
+        return kCannotRun;
+    }
+    const bool anyUnread =
+        std::any_of(read.problems.begin(), read.problems.end(),
+                    [](const auto& p) { return p.kind == Problem::Kind::Error; });
+    return anyUnread ? kSomeUnread : kAllRead;
+}
+
+} // namespace zeltir::standings

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "StandingsTable.h"
+
+#include <ostream>
+
+namespace zeltir::standings {
+
+// The standings as RFC 4180 CSV: comma-separated, every field quoted with inner quotes
+// doubled, CR LF line ends, a title row first, the note column always present. It starts with
+// the UTF-8 byte-order mark, without which spreadsheets on Windows take the file for the
+// local code page.
+void writeCsv(std::ostream& out, const std::vector<TableRow>& rows);
+
+} // namespace zeltir::standings

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zeltir::standings {
+
+// Text decoded to UTF-8; `complete` is false when some bytes had no character and were shown
+// as U+FFFD instead.
+struct DecodedText
+{
+    std::string utf8;
+    bool complete = true;
+};
+
+// Windows-1251 to UTF-8. The code page leaves byte 0x98 without a character.
+DecodedText fromWindows1251(std::string_view bytes);
+
+bool isAscii(std::string_view bytes);
+
+// True when the bytes are well-formed UTF-8. Text the contest program writes is not, unless it
+// is plain ASCII: its Cyrillic letters in Windows-1251 never form UTF-8 sequences.
+bool isWellFormedUtf8(std::string_view bytes);
+
+// The number of characters in UTF-8 text, which is its width on a terminal for the letters a
+// result file can hold.
+std::size_t characterCount(std::string_view utf8);
+
+} // namespace zeltir::standings

@@ -1,0 +1,100 @@
+#include "ResultFileReader.h"
+
+#include "Encoding.h"
+#include "LineParser.h"
+
+#include <map>
+
+namespace zeltir::standings {
+namespace {
+
+constexpr std::string_view kFilePrefix = "res_loc_";
+constexpr std::string_view kFileSuffix = ".txt";
+constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf";
+
+std::string joinNumbers(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int number : numbers) {
+        text += (text.empty() ? "" : ", ") + std::to_string(number);
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
+{
+    const std::string name = file.filename().string();
+    if (name.size() < kFilePrefix.size() + kFileSuffix.size() || !name.starts_with(kFilePrefix) ||
+        !name.ends_with(kFileSuffix)) {
+        return std::nullopt;
+    }
+    const std::string_view school = std::string_view(name).substr(
+        kFilePrefix.size(), name.size() - kFilePrefix.size() - kFileSuffix.size());
+    return isWellFormedUtf8(school) ? std::string(school) : fromWindows1251(school).utf8;
+}
+
+void readResultText(std::string_view bytes, const std::string& file, std::string_view fileSchool,
+                    ReadResult& into)
+{
+    if (bytes.starts_with(kUtf8Mark)) {
+        bytes.remove_prefix(kUtf8Mark.size());
+    }
+    // Where each distinct line was kept, and the numbers of every line that repeats it.
+    std::map<std::string_view, std::size_t> kept;
+    std::map<std::size_t, std::vector<int>> repeats;
+    std::vector<int> utf8Lines;
+
+    int lineNumber = 0;
+    while (!bytes.empty()) {
+        ++lineNumber;
+        const std::size_t end = bytes.find('\n');
+        std::string_view raw = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (raw.ends_with('\r')) {
+            raw.remove_suffix(1);
+        }
+
+        if (const auto earlier = kept.find(raw); earlier != kept.end()) {
+            auto& lines = repeats[earlier->second];
+            if (lines.empty()) {
+                lines.push_back(into.entries[earlier->second].lineNumber);
+            }
+            lines.push_back(lineNumber);
+            continue;
+        }
+
+        DecodedText text;
+        if (!isAscii(raw) && isWellFormedUtf8(raw)) {
+            text.utf8 = raw;
+            utf8Lines.push_back(lineNumber);
+        } else {
+            text = fromWindows1251(raw);
+        }
+        auto parsed = text.complete ? parseResultLine(text.utf8, fileSchool)
+                                    : LineError{"байт без знака в Windows-1251"};
+        if (const auto* problem = std::get_if<LineError>(&parsed)) {
+            into.problems.push_back(
+                {Problem::Kind::Error, file, lineNumber,
+                 "строка не прочитана: " + problem->reason + ": «" + text.utf8 + "»"});
+            continue;
+        }
+        ResultEntry& entry = into.entries.emplace_back(std::move(std::get<ResultEntry>(parsed)));
+        entry.file = file;
+        entry.lineNumber = lineNumber;
+        kept.emplace(raw, into.entries.size() - 1);
+    }
+
+    for (const auto& [index, lines] : repeats) {
+        into.entries[index].notes.push_back("строка повторена в файле: строки " +
+                                            joinNumbers(lines));
+    }
+    if (!utf8Lines.empty()) {
+        into.problems.push_back(
+            {Problem::Kind::Warning, file, 0,
+             "строки в UTF-8 вместо Windows-1251, прочитаны как UTF-8: " + joinNumbers(utf8Lines)});
+    }
+}
+
+} // namespace zeltir::standings

@@ -1,0 +1,83 @@
+#include "ResultInputs.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace zeltir::standings {
+namespace {
+
+namespace fs = std::filesystem;
+
+void fileError(ReadResult& result, const fs::path& file, std::string message)
+{
+    result.problems.push_back({Problem::Kind::Error, file.string(), 0, std::move(message)});
+}
+
+std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
+{
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& item : fs::directory_iterator(folder, error)) {
+        if (item.is_regular_file() && schoolOfFileName(item.path())) {
+            files.push_back(item.path());
+        }
+    }
+    if (error) {
+        fileError(result, folder, "папка не читается: " + error.message());
+    } else if (files.empty()) {
+        fileError(result, folder, "в папке нет файлов res_loc_*.txt");
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void readFile(const fs::path& file, ReadResult& result)
+{
+    const std::optional<std::string> school = schoolOfFileName(file);
+    if (!school) {
+        fileError(result, file, "имя не вида res_loc_<школа>.txt, и школа неизвестна");
+        return;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream),
+                            std::istreambuf_iterator<char>()};
+    if (!stream.is_open() || stream.bad()) {
+        fileError(result, file, std::string("файл не читается: ") + std::strerror(errno));
+        return;
+    }
+    readResultText(bytes, file.string(), *school, result);
+}
+
+} // namespace
+
+ReadResult readInputs(const std::vector<std::string>& inputs)
+{
+    ReadResult result;
+    std::set<fs::path> seen;
+    const auto readOnce = [&](const fs::path& file) {
+        std::error_code ignored;
+        if (seen.insert(fs::weakly_canonical(file, ignored)).second) {
+            readFile(file, result);
+        }
+    };
+    for (const std::string& input : inputs) {
+        const fs::path path(input);
+        std::error_code error;
+        if (fs::is_directory(path, error)) {
+            for (const fs::path& file : resultFilesIn(path, result)) {
+                readOnce(file);
+            }
+        } else if (fs::exists(path, error)) {
+            readOnce(path);
+        } else {
+            fileError(result, path, "нет такого файла или папки");
+        }
+    }
+    return result;
+}
+
+} // namespace zeltir::standings

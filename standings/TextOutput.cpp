@@ -1,0 +1,60 @@
+#include "TextOutput.h"
+
+#include "Encoding.h"
+
+#include <algorithm>
+
+namespace zeltir::standings {
+namespace {
+
+std::string printable(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }, '?');
+    return text;
+}
+
+void writeRow(std::ostream& out, const TableRow& row, const std::vector<std::size_t>& widths)
+{
+    std::string line;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        const std::string cell = printable(row[column]);
+        const std::string padding(widths[column] - characterCount(cell), ' ');
+        if (column > 0) {
+            line += "  ";
+        }
+        line += column == kPlace ? padding + cell : cell + padding;
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    out << line << '\n';
+}
+
+} // namespace
+
+void writeText(std::ostream& out, const std::vector<TableRow>& rows)
+{
+    const std::size_t columns = anyNote(rows) ? kColumnCount : kNote;
+    TableRow titles;
+    std::copy(kColumnTitles.begin(), kColumnTitles.end(), titles.begin());
+
+    std::vector<std::size_t> widths(columns);
+    for (std::size_t column = 0; column < columns; ++column) {
+        widths[column] = characterCount(titles[column]);
+        for (const TableRow& row : rows) {
+            widths[column] = std::max(widths[column], characterCount(printable(row[column])));
+        }
+    }
+
+    writeRow(out, titles, widths);
+    TableRow rules;
+    for (std::size_t column = 0; column < columns; ++column) {
+        rules[column] = std::string(widths[column], '-');
+    }
+    writeRow(out, rules, widths);
+    for (const TableRow& row : rows) {
+        writeRow(out, row, widths);
+    }
+}
+
+} // namespace zeltir::standings
