@@ -1,0 +1,97 @@
+#include "CsvOutput.h"
+#include "HtmlOutput.h"
+#include "TextOutput.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace zeltir::standings {
+namespace {
+
+const std::vector<TableRow> kRows = {
+    {"1", "Иванов, Петров", "7", "12", "Зельтир завершен", "00:47:05", "досрочно", ""},
+    {"10", "О'Нил \"Лис\" <b>&", "", "3/4", "9", "00:52:40", "Время истекло!", ""},
+};
+
+TableRow withNote(TableRow row, const char* note)
+{
+    row[kNote] = note;
+    return row;
+}
+
+template <typename Write> std::string written(Write write)
+{
+    std::ostringstream out;
+    write(out);
+    return out.str();
+}
+
+TEST(TextOutput, AlignsColumnsByLettersNotBytes)
+{
+    const std::string text = written([](std::ostream& out) { writeText(out, kRows); });
+    EXPECT_EQ(text,
+              "Место  Имена             Класс  Школа  Этап              Время     Статус\n"
+              "-----  ----------------  -----  -----  ----------------  --------  --------------\n"
+              "    1  Иванов, Петров    7      12     Зельтир завершен  00:47:05  досрочно\n"
+              "   10  О'Нил \"Лис\" <b>&         3/4    9                 00:52:40  Время "
+              "истекло!\n");
+}
+
+TEST(TextOutput, ShowsNotesOnlyWhenThereAreAnyAndNeverControlCharacters)
+{
+    const std::vector<TableRow> rows = {withNote(kRows[0], "строка повторена"),
+                                        withNote(kRows[1], "")};
+    std::vector<TableRow> hostile = {kRows[0]};
+    hostile[0][kNames] = "\x1b[2JА\tБ";
+
+    EXPECT_NE(written([&](std::ostream& out) { writeText(out, rows); }).find("  Примечание\n"),
+              std::string::npos);
+    EXPECT_NE(written([&](std::ostream& out) {
+                  writeText(out, rows);
+              }).find("  досрочно        строка повторена\n"),
+              std::string::npos);
+    EXPECT_NE(written([&](std::ostream& out) { writeText(out, hostile); }).find("  ?[2JА?Б  "),
+              std::string::npos);
+}
+
+TEST(CsvOutput, QuotesEveryFieldAndDoublesQuotes)
+{
+    const std::vector<TableRow> rows = {kRows[1], withNote(kRows[0], "a, b")};
+    EXPECT_EQ(written([&](std::ostream& out) { writeCsv(out, rows); }),
+              "\xef\xbb\xbf\"Место\",\"Имена\",\"Класс\",\"Школа\",\"Этап\",\"Время\",\"Статус\","
+              "\"Примечание\"\r\n"
+              "\"10\",\"О'Нил \"\"Лис\"\" <b>&\",\"\",\"3/4\",\"9\",\"00:52:40\",\"Время "
+              "истекло!\",\"\"\r\n"
+              "\"1\",\"Иванов, Петров\",\"7\",\"12\",\"Зельтир завершен\",\"00:47:05\","
+              "\"досрочно\",\"a, b\"\r\n");
+}
+
+TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
+{
+    const std::string page =
+        written([](std::ostream& out) { writeHtml(out, "Итоги <школа 12>", kRows); });
+
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+                         "<title>Итоги &lt;школа 12&gt;</title>",
+                         0),
+              0u);
+    EXPECT_NE(page.find("<tr><td class=\"place\">10</td><td>О&#39;Нил &quot;Лис&quot; "
+                        "&lt;b&gt;&amp;</td><td></td><td>3/4</td><td>9</td><td>00:52:40</td>"
+                        "<td>Время истекло!</td></tr>\n"),
+              std::string::npos);
+    EXPECT_EQ(page.find("Примечание"), std::string::npos);
+    for (const char* outside : {"src=", "href=", "<script", "@import", "url("}) {
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    }
+    EXPECT_NE(page.find("white-space: pre-wrap"), std::string::npos);
+    EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+
+    const std::vector<TableRow> noted = {withNote(kRows[0], "note")};
+    EXPECT_NE(written([&](std::ostream& out) {
+                  writeHtml(out, "", noted);
+              }).find("<th>Примечание</th></tr>"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace zeltir::standings

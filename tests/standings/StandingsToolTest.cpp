@@ -1,0 +1,246 @@
+#include "CommandLine.h"
+#include "TempFolder.h"
+#include "TextOutput.h"
+
+#include <csv.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+
+namespace zeltir::standings {
+namespace {
+
+// The fixture contest: five result files in Windows-1251 with CR LF, one of them in UTF-8 by
+// mistake, and a file that is not a result file. They hold every line form the program
+// writes, a line written twice, names holding the separators, a school typed with "/", an
+// empty school, and lines that cannot be read: a byte outside the code page, an empty line, a
+// line of another school, and a last line cut short.
+const std::string kContest = std::string(ZELTIR_STANDINGS_FIXTURES) + "/contest";
+
+const std::vector<TableRow> kStandings = {
+    {"1", "Иванов, Петров", "7", "12", "Зельтир завершен", "00:47:05", "досрочно", ""},
+    {"1", "Соколова", "4", "5", "Зельтир завершен", "00:47:05", "досрочно", ""},
+    {"3", "Громов", "7", "12", "Зельтир завершен", "00:55:10", "Время истекло!", ""},
+    {"4", "Новиков", "10", "", "20", "00:58:00", "досрочно", ""},
+    {"5", "", "", "12", "10", "00:30:00", "досрочно", ""},
+    {"6", "Кузнецов", "7", "12", "9", "00:52:40", "Время истекло!",
+     "строка повторена в файле: строки 3, 4"},
+    {"7", "Сидорова", "8", "12", "5", "00:14:09", "досрочно", ""},
+    {"7", "Ёлкина", "5", "7", "5", "00:14:09", "досрочно", ""},
+    {"9", "Лебедев  Этап №3  Время: 00:01:00 досрочно", "6", "7", "2", "00:03:00", "досрочно",
+     "граница имён и класса неоднозначна"},
+    {"10", "Павлов", "11", "3/4", "1", "00:00:00", "досрочно", ""},
+    {"11", "Орлова", "9", "12", "", "", "Зельтир не начат", ""},
+    {"11", "Белов", "6", "12", "", "", "Время истекло!", ""},
+};
+
+const std::string kProblems =
+    kContest +
+    "/res_loc_3_4.txt:2: строка не прочитана: байт без знака в Windows-1251: "
+    "«Ким\xef\xbf\xbd  11  3/4  Этап №2  Время: 00:05:00 досрочно»\n" +
+    kContest + "/res_loc_3_4.txt:3: строка не прочитана: пустая строка: «»\n" + kContest +
+    "/res_loc_5.txt: предупреждение: строки в UTF-8 вместо Windows-1251, прочитаны как UTF-8: "
+    "1\n" +
+    kContest +
+    "/res_loc_7.txt:3: строка не прочитана: школа в строке не та, что в имени файла («7»): "
+    "«Зайцев  8  8  Этап №4  Время: 00:20:00 досрочно»\n" +
+    kContest +
+    "/res_loc_7.txt:4: строка не прочитана: нет окончания «досрочно», «Время истекло!» или "
+    "«Зельтир не начат»: строка оборвана или записана не программой: "
+    "«Морозов  8  7  Этап №20  Вре»\n";
+
+struct ToolRun
+{
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+ToolRun standings(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "zeltir-standings");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = runStandings(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string textTable(const std::vector<TableRow>& rows)
+{
+    std::ostringstream out;
+    writeText(out, rows);
+    return out.str();
+}
+
+// Reads CSV back with libcsv's strict parser, so the quoting is checked by another hand.
+std::vector<std::vector<std::string>> parsedCsv(std::string_view text)
+{
+    struct Records
+    {
+        std::vector<std::vector<std::string>> rows{{}};
+    } records;
+    csv_parser parser;
+    EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI), 0);
+    const auto field = [](void* data, std::size_t size, void* into) {
+        static_cast<Records*>(into)->rows.back().emplace_back(static_cast<char*>(data), size);
+    };
+    const auto record = [](int, void* into) { static_cast<Records*>(into)->rows.emplace_back(); };
+    EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), field, record, &records), text.size());
+    csv_fini(&parser, field, record, &records);
+    csv_free(&parser);
+    records.rows.pop_back();
+    return records.rows;
+}
+
+std::vector<std::vector<std::string>> withTitles(const std::vector<TableRow>& rows)
+{
+    std::vector<std::vector<std::string>> all{{kColumnTitles.begin(), kColumnTitles.end()}};
+    for (const TableRow& row : rows) {
+        all.emplace_back(row.begin(), row.end());
+    }
+    return all;
+}
+
+// The cells of an HTML page's body rows, with the five escapes undone.
+std::vector<std::vector<std::string>> htmlCells(const std::string& page)
+{
+    static const std::regex rowPattern("<tr>(<td.*)</tr>");
+    static const std::regex cellPattern("<td[^>]*>([^<]*)</td>");
+    std::vector<std::vector<std::string>> rows;
+    for (std::sregex_iterator row(page.begin(), page.end(), rowPattern), end; row != end; ++row) {
+        const std::string cells = (*row)[1];
+        auto& cellTexts = rows.emplace_back();
+        for (std::sregex_iterator cell(cells.begin(), cells.end(), cellPattern); cell != end;
+             ++cell) {
+            std::string text = (*cell)[1];
+            for (const auto& [escape, letter] : {std::pair{"&lt;", "<"},
+                                                 {"&gt;", ">"},
+                                                 {"&quot;", "\""},
+                                                 {"&#39;", "'"},
+                                                 {"&amp;", "&"}}) {
+                text = std::regex_replace(text, std::regex(escape), letter);
+            }
+            cellTexts.push_back(text);
+        }
+    }
+    return rows;
+}
+
+std::string fileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(StandingsTool, RanksTheFixtureContestAndReportsEveryLineItCouldNotRead)
+{
+    const ToolRun run = standings({kContest});
+    EXPECT_EQ(run.exitCode, kSomeUnread);
+    EXPECT_EQ(run.out, textTable(kStandings));
+    EXPECT_EQ(run.err, kProblems);
+}
+
+TEST(StandingsTool, WritesTheSameStandingsAsCsv)
+{
+    const ToolRun run = standings({"--csv", kContest});
+    EXPECT_EQ(run.exitCode, kSomeUnread);
+    ASSERT_EQ(run.out.substr(0, 3), "\xef\xbb\xbf");
+    EXPECT_EQ(parsedCsv(std::string_view(run.out).substr(3)), withTitles(kStandings));
+    EXPECT_EQ(run.err, kProblems);
+}
+
+TEST(StandingsTool, WritesTheSameStandingsAsAPageBesideTheTable)
+{
+    const testing::TempFolder folder;
+    const auto page = folder.path() / "board.html";
+    const ToolRun run = standings({kContest, "--html", page.string()});
+    EXPECT_EQ(run.exitCode, kSomeUnread);
+    EXPECT_EQ(run.out, textTable(kStandings));
+
+    std::vector<std::vector<std::string>> expected;
+    for (const TableRow& row : kStandings) {
+        expected.emplace_back(row.begin(), row.end());
+    }
+    const std::string html = fileText(page);
+    EXPECT_EQ(htmlCells(html), expected);
+    EXPECT_NE(html.find("<h1>Зельтир 2013: итоги</h1>"), std::string::npos);
+}
+
+TEST(StandingsTool, RanksOnlyTheSchoolsAskedFor)
+{
+    const ToolRun run = standings({"--school", "12", kContest, "--school", "3/4"});
+    const std::vector<TableRow> expected = {
+        {"1", "Иванов, Петров", "7", "12", "Зельтир завершен", "00:47:05", "досрочно", ""},
+        {"2", "Громов", "7", "12", "Зельтир завершен", "00:55:10", "Время истекло!", ""},
+        {"3", "", "", "12", "10", "00:30:00", "досрочно", ""},
+        {"4", "Кузнецов", "7", "12", "9", "00:52:40", "Время истекло!",
+         "строка повторена в файле: строки 3, 4"},
+        {"5", "Сидорова", "8", "12", "5", "00:14:09", "досрочно", ""},
+        {"6", "Павлов", "11", "3/4", "1", "00:00:00", "досрочно", ""},
+        {"7", "Орлова", "9", "12", "", "", "Зельтир не начат", ""},
+        {"7", "Белов", "6", "12", "", "", "Время истекло!", ""},
+    };
+    EXPECT_EQ(run.out, textTable(expected));
+    EXPECT_EQ(run.err, kProblems);
+
+    const testing::TempFolder folder;
+    const auto page = folder.path() / "board.html";
+    standings({"--school", "12", kContest, "--html", page.string()});
+    EXPECT_NE(fileText(page).find("<h1>Зельтир 2013: итоги, школа 12</h1>"), std::string::npos);
+}
+
+TEST(StandingsTool, ReadsAFileReachedTwiceOnceAndExitsCleanWhenAllIsRead)
+{
+    const ToolRun run = standings({kContest + "/res_loc_5.txt", kContest + "/res_loc_.txt",
+                                   kContest + "/../contest/res_loc_5.txt"});
+    EXPECT_EQ(run.exitCode, kAllRead);
+    EXPECT_EQ(run.out,
+              textTable({
+                  {"1", "Соколова", "4", "5", "Зельтир завершен", "00:47:05", "досрочно", ""},
+                  {"2", "Новиков", "10", "", "20", "00:58:00", "досрочно", ""},
+              }));
+    // A warning alone does not spoil the exit code.
+    EXPECT_EQ(run.err, kContest + "/res_loc_5.txt: предупреждение: строки в UTF-8 вместо "
+                                  "Windows-1251, прочитаны как UTF-8: 1\n");
+}
+
+TEST(StandingsTool, ReportsInputsItCannotUse)
+{
+    const testing::TempFolder empty;
+    const std::string missing = kContest + "/res_loc_99.txt";
+    const std::string notResults = kContest + "/notes.txt";
+    const ToolRun run = standings({missing, empty.path().string(), notResults});
+    EXPECT_EQ(run.exitCode, kSomeUnread);
+    EXPECT_EQ(run.out, textTable({}));
+    EXPECT_EQ(run.err, missing + ": нет такого файла или папки\n" + empty.path().string() +
+                           ": в папке нет файлов res_loc_*.txt\n" + notResults +
+                           ": имя не вида res_loc_<школа>.txt, и школа неизвестна\n");
+}
+
+TEST(StandingsTool, RefusesABadCommandLineOrAPageItCannotWrite)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"--bogus", kContest}, {"--html"}, {"--school"}}) {
+        const ToolRun run = standings(args);
+        EXPECT_EQ(run.exitCode, kCannotRun) << ::testing::PrintToString(args);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_FALSE(run.err.empty());
+    }
+
+    const ToolRun help = standings({"--help"});
+    EXPECT_EQ(help.exitCode, kAllRead);
+    EXPECT_NE(help.out.find("--school"), std::string::npos);
+
+    const std::string page = kContest + "/no such folder/board.html";
+    const ToolRun run = standings({"--html", page, kContest + "/res_loc_.txt"});
+    EXPECT_EQ(run.exitCode, kCannotRun);
+    EXPECT_EQ(run.err, page + ": страница не записана: No such file or directory\n");
+}
+
+} // namespace
+} // namespace zeltir::standings
