@@ -8,6 +8,7 @@ packages=(
     libjpeg62-turbo-dev libsodium-dev
     fonts-wine fonts-dejavu-core
     libgtest-dev clang-format
+    clang libclang-rt-14-dev
     libcli11-dev libcsv-dev
     xvfb xauth xdotool x11-utils
 )

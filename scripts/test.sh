@@ -8,3 +8,4 @@ bash scripts/check-format.sh
 cmake --preset testing
 cmake --build --preset testing
 ctest --preset testing
+bash scripts/fuzz.sh
