@@ -1,0 +1,37 @@
+#include "Application.h"
+
+#include "Controls.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QIcon>
+
+namespace zeltir {
+
+void prepareApplication()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahomabd.ttf"));
+    // Every window, control and message uses it unless it sets its own.
+    QApplication::setFont(tahoma(11));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QString applicationTitle()
+{
+    return applicationTitle(QCoreApplication::applicationFilePath());
+}
+
+QString applicationTitle(const QString& executablePath)
+{
+    QString name = QFileInfo(executablePath).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) {
+        name.truncate(dot);
+    }
+    return name.left(1) + name.mid(1).toLower();
+}
+
+} // namespace zeltir

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace zeltir {
+
+// Registers the embedded Tahoma faces, makes Tahoma 11 px the font of everything, sets the
+// program icon, and keeps the program running when the last window is hidden (a message may be
+// dismissed while no window is visible). Call once, after the QApplication exists and before any
+// window is created.
+void prepareApplication();
+
+// The caption of messages and the error report: the executable's file name up to its first ".",
+// every character after the first in lower case.
+QString applicationTitle();
+QString applicationTitle(const QString& executablePath);
+
+} // namespace zeltir

@@ -1,0 +1,32 @@
+#include "ContestWindows.h"
+
+#include "FinishWindow.h"
+#include "RegistrationWindow.h"
+#include "StageTable.h"
+#include "StageWindow.h"
+#include "TitleWindow.h"
+
+namespace zeltir {
+
+ContestWindows::ContestWindows(ResultFileOptions resultFiles)
+    : contest_(screens_, std::move(resultFiles)), form1_(std::make_unique<TitleWindow>(screens_))
+{
+    screens_.add(form1_.get());
+    screens_.add(new RegistrationWindow(contest_, form1_.get()));
+    const StageWindow* clock = nullptr;
+    for (const StageRow& row : kStageRows) {
+        auto* stage = new StageWindow(row, contest_, clock, form1_.get());
+        clock = clock ? clock : stage;
+        screens_.add(stage);
+    }
+    screens_.add(new FinishWindow(contest_, form1_.get()));
+}
+
+ContestWindows::~ContestWindows() = default;
+
+void ContestWindows::showMainWindow()
+{
+    screens_.show(Window::Form1);
+}
+
+} // namespace zeltir

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Contest.h"
+#include "QtScreenSet.h"
+
+#include <memory>
+
+namespace zeltir {
+
+class TitleWindow;
+
+// The whole program: the contest and its twenty-three windows, created in order (the title
+// screen Form1 first, as the main window that owns the others) and living until this is
+// destroyed. Every window starts hidden; the twenty stage timers run from creation.
+class ContestWindows
+{
+  public:
+    explicit ContestWindows(ResultFileOptions resultFiles = {});
+    ~ContestWindows();
+
+    ContestWindows(const ContestWindows&) = delete;
+    ContestWindows& operator=(const ContestWindows&) = delete;
+
+    // Shows the title screen; the program runs until the event loop ends.
+    void showMainWindow();
+
+    FormWindow* window(Window window) const { return screens_.window(window); }
+    const Contest& contest() const { return contest_; }
+
+  private:
+    QtScreenSet screens_;
+    Contest contest_;
+    // Destroyed first, and with it every window it owns.
+    std::unique_ptr<TitleWindow> form1_;
+};
+
+} // namespace zeltir

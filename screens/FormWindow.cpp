@@ -1,0 +1,135 @@
+#include "FormWindow.h"
+
+#include "Controls.h"
+#include "IoError.h"
+#include "MessageWindow.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace zeltir {
+namespace {
+
+// The frame of the last window the window manager framed: the best guess for the next one.
+QMargins lastKnownFrame;
+
+Qt::WindowFlags flagsFor(FormWindow::CaptionButtons buttons, QWidget* owner)
+{
+    // An owned window is a dialog of its owner, which keeps it off the taskbar.
+    Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (buttons == FormWindow::CaptionButtons::CloseBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+FormWindow::FormWindow(Window name, QSize clientSize, const QString& title, CaptionButtons buttons,
+                       QWidget* owner)
+    : QWidget(owner, flagsFor(buttons, owner)), name_(name), buttons_(buttons)
+{
+    setObjectName(QString::fromStdString(windowName(name)));
+    setWindowTitle(title);
+    setFixedSize(clientSize);
+    setFont(tahoma(11));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+    setAutoFillBackground(true);
+}
+
+void FormWindow::present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::linkTabOrder(std::initializer_list<QWidget*> controls)
+{
+    firstControl_ = *controls.begin();
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) {
+            setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+}
+
+void FormWindow::runHandler(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const IoError& error) {
+        QWidget* mainWindow = parentWidget() ? parentWidget() : this;
+        showErrorReport(QString::fromStdString(error.reportText()), mainWindow);
+    }
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    if (!placed_) {
+        placed_ = true;
+        centreOnDesktop();
+    }
+    if (firstControl_) {
+        firstControl_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const QMargins frame = frameMargins();
+    if (!frameGuessed_ || frame.isNull()) {
+        return;
+    }
+    frameGuessed_ = false;
+    lastKnownFrame = frame;
+    if (frame != guessedFrame_) {
+        centreOnDesktop();
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // Window managers may offer a close on a window that asks for no buttons: only a window with
+    // a close box takes it. The program's own closing is never refused.
+    if (event->spontaneous() && buttons_ == CaptionButtons::None) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+QMargins FormWindow::frameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void FormWindow::centreOnDesktop()
+{
+    QMargins frame = frameMargins();
+    if (frame.isNull()) {
+        frame = lastKnownFrame;
+        frameGuessed_ = true;
+        guessedFrame_ = frame;
+    }
+    // move() places the frame, so the frame is what gets centred.
+    const QRect desktop = screen()->virtualGeometry();
+    const QSize outer = size().grownBy(frame);
+    move(desktop.x() + (desktop.width() - outer.width()) / 2,
+         desktop.y() + (desktop.height() - outer.height()) / 2);
+}
+
+} // namespace zeltir

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace zeltir {
+
+// Decodes a baseline or progressive JPEG (colour or grey) with libjpeg-turbo. Returns a null
+// image when the data is not a JPEG it can read.
+QImage decodeJpeg(const QByteArray& data);
+
+} // namespace zeltir

@@ -1,0 +1,26 @@
+#include "LineEdit.h"
+
+#include <QRegularExpression>
+
+namespace zeltir {
+
+LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, &LineEdit::cutAtLineBreak);
+}
+
+void LineEdit::cutAtLineBreak(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+    const qsizetype cut = text.indexOf(lineBreak);
+    if (cut < 0) {
+        return;
+    }
+    // The field held no line break before this edit, so the inserted text runs from the break
+    // up to the cursor; what follows the cursor was there before and stays.
+    const int cursor = cursorPosition();
+    setText(text.left(cut) + text.mid(cursor));
+    setCursorPosition(static_cast<int>(cut));
+}
+
+} // namespace zeltir

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace zeltir {
+
+// A single-line field that never holds a line break: text pasted or dropped into it keeps only
+// what comes before its first line break, as a native single-line edit does.
+class LineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+  public:
+    explicit LineEdit(QWidget* parent);
+
+  private:
+    void cutAtLineBreak(const QString& text);
+};
+
+} // namespace zeltir

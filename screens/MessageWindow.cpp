@@ -1,0 +1,42 @@
+#include "MessageWindow.h"
+
+#include "Application.h"
+
+#include <QAbstractButton>
+#include <QScreen>
+
+namespace zeltir {
+
+MessageWindow::MessageWindow(Icon icon, const QString& text, QWidget* owner)
+    : QMessageBox(icon, applicationTitle(), text, Ok, owner)
+{
+    setObjectName(QStringLiteral("MessageWindow"));
+    setTextFormat(Qt::PlainText);
+    // The style would put an icon on the button; the program's button shows its text alone.
+    button(Ok)->setIcon({});
+    setDefaultButton(Ok);
+    setEscapeButton(Ok);
+}
+
+void MessageWindow::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    // Qt's message box lays its text out within half the screen width; it is centred on the
+    // screen whether or not its owner is visible.
+    const QRect screenArea = screen()->geometry();
+    const QSize outer = frameGeometry().size();
+    move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
+         screenArea.y() + (screenArea.height() - outer.height()) / 2);
+}
+
+void showMessage(const QString& text, QWidget* owner)
+{
+    MessageWindow(QMessageBox::NoIcon, text, owner).exec();
+}
+
+void showErrorReport(const QString& text, QWidget* owner)
+{
+    MessageWindow(QMessageBox::Critical, text, owner).exec();
+}
+
+} // namespace zeltir

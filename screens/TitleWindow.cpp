@@ -1,0 +1,46 @@
+#include "TitleWindow.h"
+
+#include "Controls.h"
+#include "QtScreenSet.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zeltir {
+
+TitleWindow::TitleWindow(QtScreenSet& screens)
+    : FormWindow(Window::Form1, {854, 588}, QStringLiteral("Зельтир 2013"), CaptionButtons::None,
+                 nullptr),
+      screens_(screens)
+{
+    const Look buttonLook{16, true};
+    addPicture(this, {80, 56, 689, 457}, QStringLiteral("title.jpg"),
+               PictureBox::Placement::TopLeft);
+    addLabel(this, "Label1", {304, 8, 208, 33}, QStringLiteral("Зельтир 2013"), {27, true, Qt::red},
+             Qt::AlignCenter);
+    auto* registration =
+        addButton(this, "Button1", {216, 529, 150, 33}, QStringLiteral("Регистрация"), buttonLook);
+    auto* leave =
+        addButton(this, "Button2", {496, 529, 150, 33}, QStringLiteral("Выход"), buttonLook);
+    linkTabOrder({registration, leave});
+    connect(registration, &QPushButton::clicked, this, &TitleWindow::Button1Click);
+    connect(leave, &QPushButton::clicked, this, &TitleWindow::Button2Click);
+}
+
+void TitleWindow::Button1Click()
+{
+    QStringList classes;
+    for (int schoolClass = 1; schoolClass <= 11; ++schoolClass) {
+        classes << QString::number(schoolClass);
+    }
+    screens_.hide(Window::Form1);
+    screens_.appendItems(Window::Form2, Control::ComboBox1, classes);
+    screens_.show(Window::Form2);
+}
+
+void TitleWindow::Button2Click()
+{
+    screens_.close(Window::Form1);
+}
+
+} // namespace zeltir

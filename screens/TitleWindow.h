@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FormWindow.h"
+
+namespace zeltir {
+
+class QtScreenSet;
+
+// The title screen Form1, the main window: the title picture, "Регистрация" and "Выход".
+class TitleWindow : public FormWindow
+{
+    Q_OBJECT
+
+  public:
+    explicit TitleWindow(QtScreenSet& screens);
+
+    // "Регистрация": hides this window, fills the class list and opens the registration window.
+    void Button1Click();
+    // "Выход": closes the main window, which ends the program; nothing is written.
+    void Button2Click();
+
+  private:
+    QtScreenSet& screens_;
+};
+
+} // namespace zeltir
