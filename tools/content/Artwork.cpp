@@ -1,0 +1,181 @@
+#include "Artwork.h"
+
+#include "Canvas.h"
+#include "ContestDescription.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <array>
+
+namespace {
+
+// A small fixed pseudo-random walk, so scattered decoration lands in the same place every time.
+class Scatter
+{
+  public:
+    explicit Scatter(quint32 start) : state_(start) {}
+    qreal unit()
+    {
+        state_ = state_ * 1664525u + 1013904223u;
+        return (state_ >> 8) / qreal(1 << 24);
+    }
+    qreal between(qreal low, qreal high) { return low + (high - low) * unit(); }
+
+  private:
+    quint32 state_;
+};
+
+const QColor kGold(0xf6, 0xc3, 0x4a);
+
+// Text centred on a point, filled with a vertical gradient and outlined.
+void drawBanner(QPainter& painter, const QString& text, const QFont& font, QPointF centre,
+                const QColor& top, const QColor& bottom, const QColor& outline)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    path.translate(centre - bounds.center());
+    painter.fillPath(path.translated(3, 4), QColor(0, 0, 0, 90));
+    QLinearGradient fill(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    painter.setPen(QPen(outline, 2));
+    painter.setBrush(fill);
+    painter.drawPath(path);
+}
+
+void drawTrophy(QPainter& painter, QPointF top, qreal size)
+{
+    const qreal w = size;
+    QPainterPath bowl;
+    bowl.moveTo(top.x() - w / 2, top.y());
+    bowl.lineTo(top.x() + w / 2, top.y());
+    bowl.cubicTo(top.x() + w / 2, top.y() + w * 0.7, top.x() + w * 0.15, top.y() + w * 0.8,
+                 top.x() + w * 0.1, top.y() + w * 0.85);
+    bowl.lineTo(top.x() + w * 0.1, top.y() + w * 1.05);
+    bowl.lineTo(top.x() + w * 0.3, top.y() + w * 1.15);
+    bowl.lineTo(top.x() - w * 0.3, top.y() + w * 1.15);
+    bowl.lineTo(top.x() - w * 0.1, top.y() + w * 1.05);
+    bowl.lineTo(top.x() - w * 0.1, top.y() + w * 0.85);
+    bowl.cubicTo(top.x() - w * 0.15, top.y() + w * 0.8, top.x() - w / 2, top.y() + w * 0.7,
+                 top.x() - w / 2, top.y());
+    bowl.closeSubpath();
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xb8, 0x86, 0x1b), w * 0.08, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(top.x() - w * 0.75, top.y() + w * 0.05, w * 0.5, w * 0.45), 90 * 16,
+                    180 * 16);
+    painter.drawArc(QRectF(top.x() + w * 0.25, top.y() + w * 0.05, w * 0.5, w * 0.45), 90 * 16,
+                    -180 * 16);
+    QLinearGradient gold(top.x() - w / 2, 0, top.x() + w / 2, 0);
+    gold.setColorAt(0, QColor(0xd9, 0x9a, 0x1e));
+    gold.setColorAt(0.45, QColor(0xff, 0xe6, 0x8a));
+    gold.setColorAt(1, QColor(0xc2, 0x86, 0x14));
+    painter.setPen(QPen(QColor(0x8a, 0x5a, 0x0a), 2));
+    painter.setBrush(gold);
+    painter.drawPath(bowl);
+    painter.drawRoundedRect(QRectF(top.x() - w * 0.42, top.y() + w * 1.15, w * 0.84, w * 0.16), 4,
+                            4);
+    painter.setFont(fontOf(Face::SerifBold, static_cast<int>(w * 0.32)));
+    painter.setPen(QColor(0x8a, 0x5a, 0x0a));
+    painter.drawText(QRectF(top.x() - w / 2, top.y() + w * 0.05, w, w * 0.5), Qt::AlignCenter,
+                     QStringLiteral("20"));
+}
+
+} // namespace
+
+QImage drawTitleArt(const QJsonObject& title)
+{
+    Canvas canvas(QSize(689, 457), Qt::black);
+    QPainter& painter = canvas.painter();
+    const QRectF area = canvas.rect();
+    QLinearGradient sky(0, 0, 0, area.height());
+    sky.setColorAt(0, QColor(0x17, 0x25, 0x66));
+    sky.setColorAt(1, QColor(0x4b, 0x1d, 0x6e));
+    painter.fillRect(area, sky);
+
+    const QStringList symbols = {"?", "π", "√", "∑", "∞", "×", "=", "А", "Я", "7", "3", "%", "!"};
+    Scatter scatter(2013);
+    const QRectF lettering(60, 70, 569, 350);
+    for (int i = 0; i < 90; ++i) {
+        const QPointF at(scatter.between(10, area.width() - 30),
+                         scatter.between(30, area.height()));
+        const auto symbol = static_cast<qsizetype>(scatter.unit() * symbols.size());
+        const int size = static_cast<int>(scatter.between(18, 46));
+        const int alpha = static_cast<int>(scatter.between(30, 80));
+        // The lettering stays on a clear background.
+        if (lettering.contains(at)) {
+            continue;
+        }
+        painter.setFont(fontOf(Face::SerifBold, size));
+        painter.setPen(QColor(255, 255, 255, alpha));
+        painter.drawText(at, symbols[symbol]);
+    }
+    painter.setPen(QPen(kGold, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(area.adjusted(14, 14, -14, -14), 18, 18);
+
+    drawBanner(painter, textOf(title, QStringLiteral("heading")), fontOf(Face::SerifBold, 110),
+               QPointF(area.center().x(), 150), QColor(0xff, 0xe9, 0x9a), QColor(0xe0, 0x8a, 0x12),
+               QColor(0x5a, 0x2a, 0x00));
+    drawBanner(painter, textOf(title, QStringLiteral("year")), fontOf(Face::SansBold, 72),
+               QPointF(area.center().x(), 255), Qt::white, QColor(0xb8, 0xd4, 0xff),
+               QColor(0x10, 0x18, 0x40));
+    canvas.drawText(QRect(30, 318, 629, 40), textOf(title, QStringLiteral("subtitle")),
+                    fontOf(Face::Sans, 26), Qt::white, Qt::AlignHCenter);
+    canvas.drawText(QRect(30, 372, 629, 40), textOf(title, QStringLiteral("motto")),
+                    fontOf(Face::SansBold, 20), kGold, Qt::AlignHCenter);
+    return canvas.finish();
+}
+
+QImage drawFinishArt(const QJsonObject& finish)
+{
+    Canvas canvas(QSize(810, 540), Qt::white);
+    QPainter& painter = canvas.painter();
+    const QRectF area = canvas.rect();
+    QRadialGradient glow(area.center().x(), 170, 520);
+    glow.setColorAt(0, QColor(0xff, 0xfb, 0xe8));
+    glow.setColorAt(1, QColor(0xff, 0xc9, 0x8a));
+    painter.fillRect(area, glow);
+
+    const std::array confetti = {QColor(0xe7, 0x4c, 0x3c), QColor(0x34, 0x98, 0xdb),
+                                 QColor(0x2e, 0xcc, 0x71), QColor(0x9b, 0x59, 0xb6),
+                                 QColor(0xf1, 0xc4, 0x0f), QColor(0x1a, 0xbc, 0x9c)};
+    Scatter scatter(20);
+    for (int i = 0; i < 150; ++i) {
+        painter.save();
+        painter.translate(scatter.between(0, area.width()), scatter.between(0, area.height()));
+        painter.rotate(scatter.between(0, 180));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(confetti[static_cast<std::size_t>(scatter.unit() * confetti.size())]);
+        painter.drawRect(QRectF(-5, -2.5, scatter.between(7, 14), 5));
+        painter.restore();
+    }
+
+    drawTrophy(painter, QPointF(area.center().x(), 40), 170);
+    drawBanner(painter, textOf(finish, QStringLiteral("heading")), fontOf(Face::SerifBold, 78),
+               QPointF(area.center().x(), 330), QColor(0xff, 0x6b, 0x4a), QColor(0xb0, 0x1e, 0x1e),
+               Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 210));
+    painter.drawRoundedRect(QRectF(40, 384, 730, 92), 14, 14);
+    canvas.drawText(QRect(40, 390, 730, 120), textsOf(finish, QStringLiteral("lines")).join(u'\n'),
+                    fontOf(Face::Sans, 28), palette::ink, Qt::AlignHCenter | Qt::AlignTop);
+    return canvas.finish();
+}
+
+QImage drawIcon()
+{
+    Canvas canvas(QSize(32, 32), Qt::transparent);
+    QPainter& painter = canvas.painter();
+    QLinearGradient face(0, 0, 0, 32);
+    face.setColorAt(0, QColor(0x3b, 0x7d, 0xe0));
+    face.setColorAt(1, QColor(0x1a, 0x35, 0x8a));
+    painter.setPen(QPen(kGold, 1.5));
+    painter.setBrush(face);
+    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 7, 7);
+    canvas.drawText(QRect(0, 1, 32, 32), QStringLiteral("З"), fontOf(Face::SansBold, 24), Qt::white,
+                    Qt::AlignCenter);
+    return canvas.finish();
+}

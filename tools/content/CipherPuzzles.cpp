@@ -1,0 +1,332 @@
+// Puzzles that hide the answer in a code and show the key: the keyboard layout, the shifted
+// alphabet, the phone keypad, Morse code and the number password.
+
+#include "Puzzles.h"
+
+#include <QJsonObject>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The same keys on the Latin and on the Russian layout.
+const QString kLatinKeys = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.");
+const QString kRussianKeys = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбю");
+
+struct MorseLetter
+{
+    char letter;
+    const char* code;
+};
+
+constexpr std::array<MorseLetter, 26> kMorse = {{
+    {'A', ".-"},   {'B', "-..."}, {'C', "-.-."}, {'D', "-.."},  {'E', "."},    {'F', "..-."},
+    {'G', "--."},  {'H', "...."}, {'I', ".."},   {'J', ".---"}, {'K', "-.-"},  {'L', ".-.."},
+    {'M', "--"},   {'N', "-."},   {'O', "---"},  {'P', ".--."}, {'Q', "--.-"}, {'R', ".-."},
+    {'S', "..."},  {'T', "-"},    {'U', "..-"},  {'V', "...-"}, {'W', ".--"},  {'X', "-..-"},
+    {'Y', "-.--"}, {'Z', "--.."},
+}};
+
+QString morseOf(QChar letter)
+{
+    for (const MorseLetter& entry : kMorse) {
+        if (letter.toUpper() == QLatin1Char(entry.letter)) {
+            return QLatin1String(entry.code);
+        }
+    }
+    throw ContentError(QStringLiteral("\"%1\" has no Morse code").arg(letter));
+}
+
+struct MorseLook
+{
+    qreal dot;
+    qreal dash;
+    qreal thickness;
+    qreal gap;
+};
+
+qreal morseWidth(const QString& code, const MorseLook& look)
+{
+    qreal width = -look.gap;
+    for (QChar signal : code) {
+        width += (signal == u'.' ? look.dot : look.dash) + look.gap;
+    }
+    return width;
+}
+
+// Draws the dots and dashes of one letter from the left middle point.
+void drawMorseLetter(QPainter& painter, QPointF at, const QString& code, const MorseLook& look)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::ink);
+    for (QChar signal : code) {
+        if (signal == u'.') {
+            painter.drawEllipse(QRectF(at.x(), at.y() - look.dot / 2, look.dot, look.dot));
+            at.rx() += look.dot + look.gap;
+        } else {
+            painter.drawRoundedRect(
+                QRectF(at.x(), at.y() - look.thickness / 2, look.dash, look.thickness),
+                look.thickness / 2, look.thickness / 2);
+            at.rx() += look.dash + look.gap;
+        }
+    }
+}
+
+// Cells in a row across the box, each with a small caption above it when one is given.
+void drawTileRow(const PuzzleArea& area, int top, const QStringList& texts, int side,
+                 const QStringList& captions = {})
+{
+    const int count = static_cast<int>(texts.size());
+    const int gap = 6;
+    int x = area.box.center().x() - (count * (side + gap) - gap) / 2;
+    const QFont font = fontOf(Face::SansBold, side * 9 / 20);
+    for (int i = 0; i < count; ++i) {
+        if (!captions.isEmpty()) {
+            area.canvas.drawText(QRect(x - 10, top - 22, side + 20, 20), captions.value(i),
+                                 fontOf(Face::Sans, 14), palette::muted,
+                                 Qt::AlignHCenter | Qt::AlignBottom);
+        }
+        area.canvas.drawTile(QRectF(x, top, side, side), texts[i], font, palette::blank,
+                             palette::ink, 5);
+        x += side + gap;
+    }
+}
+
+} // namespace
+
+void drawKeyboard(const PuzzleArea& area)
+{
+    QString typed;
+    for (QChar letter : area.answer) {
+        const auto key = kLatinKeys.indexOf(letter);
+        if (key < 0) {
+            throw ContentError(QStringLiteral("\"%1\" is not on the Latin keys").arg(letter));
+        }
+        typed += kRussianKeys[key];
+    }
+
+    const int top = drawIntro(area, 19) - 4;
+    const QFont font = fontOf(Face::MonoBold, 36);
+    const QString clue = textOf(area.puzzle, QStringLiteral("clue"));
+    const QFont clueFont = fontOf(Face::Sans, 18);
+    const int tileWidth = QFontMetrics(font).horizontalAdvance(typed) + 40;
+    const int clueWidth = QFontMetrics(clueFont).horizontalAdvance(clue);
+    const int height = std::min(60, area.box.bottom() - top);
+    const int left = area.box.center().x() - (tileWidth + 24 + clueWidth) / 2;
+    area.canvas.drawTile(QRectF(left, top, tileWidth, height), typed, font, palette::highlight,
+                         palette::ink, 8);
+    area.canvas.drawText(QRect(left + tileWidth + 24, top, clueWidth + 2, height), clue, clueFont,
+                         palette::muted, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void drawCaesar(const PuzzleArea& area)
+{
+    const QString alphabet = textOf(area.puzzle, QStringLiteral("alphabet"));
+    const auto size = alphabet.size();
+    const auto shift = static_cast<qsizetype>(numberOf(area.puzzle, QStringLiteral("shift")));
+    QString cipher;
+    for (QChar c : area.answer) {
+        const auto index = alphabet.indexOf(c.toUpper());
+        if (index < 0) {
+            if (c.isLetter()) {
+                throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(c));
+            }
+            cipher += c;
+            continue;
+        }
+        const QChar coded = alphabet[(index + shift) % size];
+        cipher += c.isUpper() ? coded : coded.toLower();
+    }
+
+    QPainter& painter = area.canvas.painter();
+    int top = drawIntro(area, 18) + 4;
+    const int labelWidth = 52;
+    const int cell = std::min(24, (area.box.width() - labelWidth) / static_cast<int>(size));
+    const int left = area.box.center().x() - (labelWidth + cell * static_cast<int>(size)) / 2;
+    const QFont label = fontOf(Face::Sans, 13);
+    const QFont letters = fontOf(Face::SansBold, 14);
+    const std::array rows = {std::pair{QStringLiteral("текст"), qsizetype(0)},
+                             std::pair{QStringLiteral("шифр"), shift}};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int y = top + static_cast<int>(r) * 30;
+        area.canvas.drawText(QRect(left, y, labelWidth - 6, 30), rows[r].first, label,
+                             palette::muted, Qt::AlignRight | Qt::AlignVCenter);
+        for (qsizetype i = 0; i < size; ++i) {
+            const QRect box(left + labelWidth + static_cast<int>(i) * cell, y, cell, 30);
+            painter.setPen(QPen(palette::line, 1));
+            painter.setBrush(r == 0 ? palette::blank : tint(area.accent, 0.15));
+            painter.drawRect(box);
+            area.canvas.drawText(box, alphabet[(i + rows[r].second) % size], letters, palette::ink,
+                                 Qt::AlignCenter);
+        }
+    }
+    top += 60 + 20;
+    const QRect message(area.box.left(), top, area.box.width(), area.box.bottom() - top);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::highlight);
+    painter.drawRoundedRect(message, 10, 10);
+    area.canvas.drawFittedText(message.adjusted(10, 4, -10, -4), cipher, Face::MonoBold, 36,
+                               palette::ink, Qt::AlignCenter);
+}
+
+void drawPhoneKeypad(const PuzzleArea& area)
+{
+    const QJsonObject keys = area.puzzle.value(QStringLiteral("keys")).toObject();
+    const QStringList order = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"};
+    QString digits;
+    for (QChar letter : textOf(area.puzzle, QStringLiteral("word"))) {
+        const auto key = std::find_if(order.begin(), order.end(), [&](const QString& k) {
+            return keys.value(k).toString().contains(letter.toUpper());
+        });
+        if (key == order.end()) {
+            throw ContentError(QStringLiteral("no key carries \"%1\"").arg(letter));
+        }
+        digits += *key;
+    }
+    expectSolution(digits, area.answer);
+
+    QPainter& painter = area.canvas.painter();
+    int top = area.box.top();
+    top +=
+        area.canvas.drawText(area.box, textsOf(area.puzzle, QStringLiteral("riddle")).join(u'\n'),
+                             fontOf(Face::SerifBold, 24), area.accent, Qt::AlignHCenter) +
+        8;
+    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
+                                textOf(area.puzzle, QStringLiteral("text")), fontOf(Face::Sans, 17),
+                                palette::ink, Qt::AlignHCenter) +
+           12;
+
+    const int gap = 8;
+    const int keyHeight = std::min(64, (area.box.bottom() - top - 24 - 3 * gap) / 4);
+    const int keyWidth = keyHeight * 3 / 2;
+    const QRect body(area.box.center().x() - (3 * keyWidth + 2 * gap) / 2 - 12, top,
+                     3 * keyWidth + 2 * gap + 24, 4 * keyHeight + 3 * gap + 24);
+    painter.setPen(QPen(palette::ink, 3));
+    painter.setBrush(QColor(0x3b, 0x44, 0x55));
+    painter.drawRoundedRect(body, 16, 16);
+    const QFont digitFont = fontOf(Face::SansBold, keyHeight * 2 / 5);
+    const QFont letterFont = fontOf(Face::SansBold, std::max(12, keyHeight / 4));
+    for (int i = 0; i < 12; ++i) {
+        const QRect key(body.left() + 12 + (i % 3) * (keyWidth + gap),
+                        body.top() + 12 + (i / 3) * (keyHeight + gap), keyWidth, keyHeight);
+        painter.setPen(QPen(palette::ink, 1.5));
+        painter.setBrush(palette::blank);
+        painter.drawRoundedRect(key, 8, 8);
+        const QString letters = keys.value(order[i]).toString();
+        const QRect digitBox = letters.isEmpty() ? key : key.adjusted(0, 2, 0, -keyHeight * 2 / 5);
+        area.canvas.drawText(digitBox, order[i], digitFont, palette::ink, Qt::AlignCenter);
+        area.canvas.drawText(key.adjusted(0, keyHeight * 3 / 5 - 2, 0, 0), letters, letterFont,
+                             area.accent, Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
+
+void drawMorse(const PuzzleArea& area)
+{
+    QPainter& painter = area.canvas.painter();
+    int top = drawIntro(area, 18);
+
+    const MorseLook big{14, 40, 12, 9};
+    const int letterGap = 34;
+    const QStringList words = area.answer.split(u' ');
+    for (const QString& word : words) {
+        qreal width = -letterGap;
+        for (QChar letter : word) {
+            width += morseWidth(morseOf(letter), big) + letterGap;
+        }
+        qreal x = area.box.center().x() - width / 2;
+        for (QChar letter : word) {
+            const QString code = morseOf(letter);
+            drawMorseLetter(painter, QPointF(x, top + 16), code, big);
+            x += morseWidth(code, big) + letterGap;
+        }
+        top += 34;
+    }
+    top += 8;
+
+    const MorseLook small{7, 20, 6, 5};
+    const int columns = 6;
+    const int columnWidth = area.box.width() / columns;
+    const int rows = (static_cast<int>(kMorse.size()) + columns - 1) / columns;
+    const int rowHeight = std::min(28, (area.box.bottom() - top) / rows);
+    painter.setPen(QPen(palette::line, 1));
+    painter.setBrush(tint(area.accent, 0.1));
+    painter.drawRoundedRect(QRect(area.box.left(), top, area.box.width(), rows * rowHeight + 6), 8,
+                            8);
+    const QFont font = fontOf(Face::SansBold, 17);
+    for (std::size_t i = 0; i < kMorse.size(); ++i) {
+        const int column = static_cast<int>(i) / rows;
+        const int row = static_cast<int>(i) % rows;
+        const QRect cell(area.box.left() + column * columnWidth + 10, top + 3 + row * rowHeight,
+                         columnWidth - 10, rowHeight);
+        area.canvas.drawText(cell, QString(QLatin1Char(kMorse[i].letter)), font, palette::ink,
+                             Qt::AlignLeft | Qt::AlignVCenter);
+        drawMorseLetter(painter, QPointF(cell.left() + 24, cell.center().y() + 1),
+                        QLatin1String(kMorse[i].code), small);
+    }
+}
+
+void drawPassword(const PuzzleArea& area)
+{
+    const QString alphabet = textOf(area.puzzle, QStringLiteral("alphabet"));
+    const auto split = std::find_if(area.answer.begin(), area.answer.end(),
+                                    [](QChar c) { return !c.isLetter(); }) -
+                       area.answer.begin();
+    const QString word = area.answer.left(split);
+    const QString number = area.answer.mid(split);
+    bool isNumber = false;
+    const int value = number.toInt(&isNumber);
+    if (word.isEmpty() || !isNumber) {
+        throw ContentError(QStringLiteral("a password is a word followed by a number"));
+    }
+    QStringList codes;
+    for (QChar letter : word) {
+        const auto index = alphabet.indexOf(letter.toUpper());
+        if (index < 0) {
+            throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(letter));
+        }
+        codes.append(QString::number(index + 1));
+    }
+    const QString binary = QString::number(value, 2);
+
+    int top = drawIntro(area, 19) - 4;
+    const QFont ruleFont = fontOf(Face::SansBold, 18);
+    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
+                                textOf(area.puzzle, QStringLiteral("wordRule")), ruleFont,
+                                area.accent, Qt::AlignHCenter) +
+           6;
+    drawTileRow(area, top, codes, 42);
+    top += 42 + 12;
+
+    const auto size = static_cast<int>(alphabet.size());
+    const int perRow = (size + 1) / 2;
+    const int cell = std::min(40, area.box.width() / perRow);
+    const QFont letterFont = fontOf(Face::SansBold, 16);
+    const QFont numberFont = fontOf(Face::Sans, 13);
+    QPainter& painter = area.canvas.painter();
+    for (int i = 0; i < size; ++i) {
+        const int row = i / perRow;
+        const int inRow = row == 0 ? perRow : size - perRow;
+        const int left = area.box.center().x() - inRow * cell / 2;
+        const QRect box(left + (i % perRow) * cell, top + row * 44, cell, 44);
+        painter.setPen(QPen(palette::line, 1));
+        painter.setBrush(tint(area.accent, 0.1));
+        painter.drawRect(box);
+        area.canvas.drawText(box.adjusted(0, 2, 0, -20), alphabet[i], letterFont, palette::ink,
+                             Qt::AlignCenter);
+        area.canvas.drawText(box.adjusted(0, 24, 0, 0), QString::number(i + 1), numberFont,
+                             palette::muted, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    top += 88 + 12;
+
+    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
+                                textOf(area.puzzle, QStringLiteral("numberRule")), ruleFont,
+                                area.accent, Qt::AlignHCenter) +
+           28;
+    QStringList places;
+    QStringList bits;
+    for (qsizetype i = 0; i < binary.size(); ++i) {
+        places.append(QString::number(1 << (binary.size() - 1 - i)));
+        bits.append(binary[i]);
+    }
+    drawTileRow(area, top, bits, 40, places);
+}

@@ -1,0 +1,432 @@
+// Puzzles about numbers: picture sums, sequences, the magic square, the pyramid, the doubling
+// board, the code lock and plain text riddles.
+
+#include "Puzzles.h"
+
+#include <QJsonArray>
+#include <QPainterPath>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+QStringList stringsOf(const QJsonValue& value)
+{
+    QStringList strings;
+    for (const QJsonValue& item : value.toArray()) {
+        strings.append(item.isDouble() ? QString::number(item.toInt()) : item.toString());
+    }
+    return strings;
+}
+
+bool isOperator(const QString& token)
+{
+    return token == QStringLiteral("+") || token == QStringLiteral("−") ||
+           token == QStringLiteral("×");
+}
+
+// Products first, then sums and differences from left to right.
+int evaluate(const QStringList& tokens, const QJsonObject& values)
+{
+    const auto operand = [&values](const QString& token) {
+        if (!values.contains(token)) {
+            throw ContentError(QStringLiteral("the shape \"%1\" has no value").arg(token));
+        }
+        return values.value(token).toInt();
+    };
+    QList<int> terms{operand(tokens.value(0))};
+    QStringList signs;
+    for (qsizetype i = 1; i + 1 < tokens.size(); i += 2) {
+        const QString& sign = tokens[i];
+        if (!isOperator(sign)) {
+            throw ContentError(QStringLiteral("\"%1\" is not + − ×").arg(sign));
+        }
+        if (sign == QStringLiteral("×")) {
+            terms.last() *= operand(tokens[i + 1]);
+        } else {
+            signs.append(sign);
+            terms.append(operand(tokens[i + 1]));
+        }
+    }
+    int total = terms.first();
+    for (qsizetype i = 0; i < signs.size(); ++i) {
+        total += signs[i] == QStringLiteral("+") ? terms[i + 1] : -terms[i + 1];
+    }
+    return total;
+}
+
+void drawShape(QPainter& painter, const QString& name, const QRectF& box)
+{
+    painter.setPen(QPen(palette::ink, 2.5));
+    if (name == QStringLiteral("circle")) {
+        painter.setBrush(QColor(0xe0, 0x58, 0x4a));
+        painter.drawEllipse(box);
+    } else if (name == QStringLiteral("triangle")) {
+        painter.setBrush(QColor(0x3f, 0xa0, 0x5a));
+        painter.drawPolygon(
+            QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
+    } else if (name == QStringLiteral("square")) {
+        painter.setBrush(QColor(0x3a, 0x7b, 0xd5));
+        painter.drawRect(box.adjusted(2, 2, -2, -2));
+    } else {
+        throw ContentError(QStringLiteral("unknown shape \"%1\"").arg(name));
+    }
+}
+
+} // namespace
+
+void drawShapes(const PuzzleArea& area)
+{
+    QPainter& painter = area.canvas.painter();
+    const QJsonObject values = area.puzzle.value(QStringLiteral("values")).toObject();
+    QList<QStringList> rows;
+    for (const QJsonValue& equation : area.puzzle.value(QStringLiteral("equations")).toArray()) {
+        rows.append(stringsOf(equation));
+    }
+    const QStringList question = stringsOf(area.puzzle.value(QStringLiteral("question")));
+    expectSolution(QString::number(evaluate(question, values)), area.answer);
+    rows.append(question);
+
+    const int top = drawIntro(area);
+    const int rowHeight = std::min(70, (area.box.bottom() - top) / static_cast<int>(rows.size()));
+    const int shape = rowHeight - 16;
+    const QFont font = fontOf(Face::SansBold, shape * 3 / 4);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const bool asked = r + 1 == rows.size();
+        QStringList tokens = rows[r];
+        tokens << QStringLiteral("=")
+               << (asked ? QStringLiteral("?") : QString::number(evaluate(rows[r], values)));
+        const auto widthOf = [&](const QString& token) {
+            return values.contains(token) ? shape : QFontMetrics(font).horizontalAdvance(token);
+        };
+        const int gap = shape / 3;
+        int width = -gap;
+        for (const QString& token : tokens) {
+            width += widthOf(token) + gap;
+        }
+        int x = area.box.center().x() - width / 2;
+        const int y = top + static_cast<int>(r) * rowHeight + 8;
+        for (const QString& token : tokens) {
+            const QRect cell(x, y, widthOf(token), shape);
+            if (values.contains(token)) {
+                drawShape(painter, token, cell);
+            } else {
+                const bool mark = asked && token == QStringLiteral("?");
+                area.canvas.drawText(cell, token, font, mark ? palette::question : palette::ink,
+                                     Qt::AlignCenter);
+            }
+            x += cell.width() + gap;
+        }
+    }
+}
+
+void drawSequence(const PuzzleArea& area)
+{
+    const QStringList terms = textsOf(area.puzzle, QStringLiteral("terms"));
+    if (terms.count(QStringLiteral("?")) != 1) {
+        throw ContentError(QStringLiteral("a sequence needs exactly one \"?\""));
+    }
+    const QString hint = area.puzzle.value(QStringLiteral("hint")).toString();
+    const QFont hintFont = fontOf(Face::Sans, 20);
+    const int hintHeight = Canvas::textHeight(area.box.width(), hint, hintFont);
+    const int count = static_cast<int>(terms.size());
+    const int gap = 14;
+    const int side = std::min(110, (area.box.width() - gap * (count - 1)) / count);
+    const int top = area.box.center().y() - (side + 24 + hintHeight) / 2;
+    int x = area.box.center().x() - (count * side + (count - 1) * gap) / 2;
+    const auto longest =
+        std::max_element(terms.begin(), terms.end(), [](const auto& a, const auto& b) {
+            return a.size() < b.size();
+        })->size();
+    const QFont font = fontOf(Face::SansBold, side * (longest > 2 ? 9 : 12) / 25);
+    for (const QString& term : terms) {
+        const bool asked = term == QStringLiteral("?");
+        area.canvas.drawTile(QRectF(x, top, side, side), term, font,
+                             asked ? palette::highlight : tint(area.accent, 0.12),
+                             asked ? palette::question : palette::ink, 10);
+        x += side + gap;
+    }
+    area.canvas.drawText(QRect(area.box.left(), top + side + 24, area.box.width(), hintHeight),
+                         hint, hintFont, palette::muted, Qt::AlignHCenter);
+}
+
+void drawMagicSquare(const PuzzleArea& area)
+{
+    const QStringList grid = textsOf(area.puzzle, QStringLiteral("grid"));
+    const QStringList shown = textsOf(area.puzzle, QStringLiteral("shown"));
+    const int n = static_cast<int>(grid.size());
+    QList<QList<int>> values;
+    QList<QStringList> masks;
+    for (int r = 0; r < n; ++r) {
+        QList<int> row;
+        for (const QString& cell : grid[r].split(QLatin1Char(' '))) {
+            row.append(cell.toInt());
+        }
+        values.append(row);
+        masks.append(shown.value(r).split(QLatin1Char(' ')));
+        if (row.size() != n || masks[r].size() != n) {
+            throw ContentError(QStringLiteral("the square's rows must have %1 cells").arg(n));
+        }
+    }
+    int sum = 0;
+    QList<int> lines(2 * n + 2, 0);
+    QString asked;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            lines[r] += values[r][c];
+            lines[n + c] += values[r][c];
+            lines[2 * n] += r == c ? values[r][c] : 0;
+            lines[2 * n + 1] += r + c == n - 1 ? values[r][c] : 0;
+            if (masks[r][c] == QStringLiteral("?")) {
+                asked = QString::number(values[r][c]);
+            }
+        }
+    }
+    sum = lines.first();
+    if (std::any_of(lines.begin(), lines.end(), [sum](int line) { return line != sum; })) {
+        throw ContentError(QStringLiteral("the square is not magic"));
+    }
+    expectSolution(asked, area.answer);
+
+    const int top = drawIntro(area);
+    const int side = std::min({110, (area.box.bottom() - top - 8) / n, area.box.width() / n});
+    const int left = area.box.center().x() - n * side / 2;
+    const QFont font = fontOf(Face::SansBold, side / 2);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const QString& mask = masks[r][c];
+            const bool isAsked = mask == QStringLiteral("?");
+            const QString text = mask == QStringLiteral("x") ? QString::number(values[r][c])
+                                 : isAsked                   ? QStringLiteral("?")
+                                                             : QString();
+            area.canvas.drawTile(QRectF(left + c * side, top + r * side, side, side), text, font,
+                                 isAsked ? palette::highlight : palette::blank,
+                                 isAsked ? palette::question : palette::ink, 0);
+        }
+    }
+}
+
+void drawPyramid(const PuzzleArea& area)
+{
+    QList<QList<int>> rows{numbersOf(area.puzzle, QStringLiteral("base"))};
+    const int n = static_cast<int>(rows.first().size());
+    while (rows.last().size() > 1) {
+        const QList<int>& below = rows.last();
+        QList<int> row;
+        for (qsizetype i = 0; i + 1 < below.size(); ++i) {
+            row.append(below[i] + below[i + 1]);
+        }
+        rows.append(row);
+    }
+    expectSolution(QString::number(rows.last().first()), area.answer);
+
+    QList<QList<bool>> visible;
+    for (int r = 0; r < n; ++r) {
+        visible.append(QList<bool>(n - r, r == 0));
+    }
+    for (int hidden : numbersOf(area.puzzle, QStringLiteral("hiddenInBase"))) {
+        visible[0][hidden] = false;
+    }
+    for (const QJsonValue& cell : area.puzzle.value(QStringLiteral("shownAbove")).toArray()) {
+        const QJsonObject at = cell.toObject();
+        visible[numberOf(at, QStringLiteral("row"))][numberOf(at, QStringLiteral("position"))] =
+            true;
+    }
+
+    const int top = drawIntro(area);
+    const int width = std::min(100, area.box.width() / n);
+    const int height = std::min(58, (area.box.bottom() - top - 8) / n);
+    const QFont font = fontOf(Face::SansBold, height / 2);
+    const int bottom = (top + area.box.bottom() + n * height) / 2;
+    for (int r = 0; r < n; ++r) {
+        const int left = area.box.center().x() - (n - r) * width / 2;
+        for (int i = 0; i < n - r; ++i) {
+            const bool apex = r == n - 1;
+            const QString text = apex            ? QStringLiteral("?")
+                                 : visible[r][i] ? QString::number(rows[r][i])
+                                                 : QString();
+            area.canvas.drawTile(QRectF(left + i * width, bottom - (r + 1) * height, width, height),
+                                 text, font,
+                                 apex ? palette::highlight : tint(area.accent, r == 0 ? 0.25 : 0.1),
+                                 apex ? palette::question : palette::ink, 4);
+        }
+    }
+}
+
+void drawChessboard(const PuzzleArea& area)
+{
+    const int asked = numberOf(area.puzzle, QStringLiteral("cell"));
+    const int filled = numberOf(area.puzzle, QStringLiteral("filledCells"));
+    if (asked < 1 || asked > 64) {
+        throw ContentError(QStringLiteral("the asked cell must be on the board"));
+    }
+    expectSolution(QString::number(quint64(1) << (asked - 1)), area.answer);
+
+    QPainter& painter = area.canvas.painter();
+    const int side = std::min(area.box.height(), 8 * 56) / 8;
+    const QRect board(area.box.left() + 8, area.box.center().y() - 4 * side, 8 * side, 8 * side);
+    const QFont small = fontOf(Face::Sans, 10);
+    const QFont grains = fontOf(Face::SansBold, side * 3 / 10);
+    for (int cell = 1; cell <= 64; ++cell) {
+        const int row = (cell - 1) / 8;
+        const int column = (cell - 1) % 8;
+        const QRect square(board.left() + column * side, board.top() + row * side, side, side);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush((row + column) % 2 == 0 ? QColor(0xf0, 0xd9, 0xb5)
+                                                 : QColor(0xc8, 0x9a, 0x6e));
+        painter.drawRect(square);
+        if (cell <= filled) {
+            area.canvas.drawText(square.adjusted(0, 8, 0, 0), QString::number(1 << (cell - 1)),
+                                 grains, palette::ink, Qt::AlignCenter);
+        } else if (cell == asked) {
+            painter.setPen(QPen(palette::question, 3));
+            painter.setBrush(palette::highlight);
+            painter.drawRect(square.adjusted(2, 2, -2, -2));
+            area.canvas.drawText(square.adjusted(0, 6, 0, 0), QStringLiteral("?"),
+                                 fontOf(Face::SansBold, side / 2), palette::question,
+                                 Qt::AlignCenter);
+        }
+        area.canvas.drawText(square.adjusted(3, 1, 0, 0), QString::number(cell), small,
+                             palette::ink);
+    }
+    painter.setPen(QPen(palette::ink, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(board);
+
+    const QRect text(board.right() + 24, area.box.top(), area.box.right() - board.right() - 24,
+                     area.box.height());
+    const int used = area.canvas.drawText(text, textOf(area.puzzle, QStringLiteral("text")),
+                                          fontOf(Face::Sans, 19), palette::ink);
+    area.canvas.drawText(text.adjusted(0, used + 16, 0, 0),
+                         textOf(area.puzzle, QStringLiteral("question")),
+                         fontOf(Face::SansBold, 20), area.accent);
+}
+
+namespace {
+
+struct Feedback
+{
+    int inPlace = 0;
+    int elsewhere = 0;
+    bool operator==(const Feedback&) const = default;
+};
+
+Feedback feedbackOf(const QString& guess, const QString& code)
+{
+    Feedback feedback;
+    for (qsizetype i = 0; i < guess.size(); ++i) {
+        if (guess[i] == code[i]) {
+            ++feedback.inPlace;
+        } else if (code.contains(guess[i])) {
+            ++feedback.elsewhere;
+        }
+    }
+    return feedback;
+}
+
+// Every code of distinct digits that gives the same hints as the answer.
+QStringList codesMatching(const QStringList& guesses, const QString& answer)
+{
+    QList<Feedback> hints;
+    for (const QString& guess : guesses) {
+        hints.append(feedbackOf(guess, answer));
+    }
+    QStringList matches;
+    const QString digits = QStringLiteral("0123456789");
+    const auto length = answer.size();
+    QStringList candidates{QString()};
+    for (qsizetype position = 0; position < length; ++position) {
+        QStringList longer;
+        for (const QString& start : candidates) {
+            for (QChar digit : digits) {
+                if (!start.contains(digit)) {
+                    longer.append(start + digit);
+                }
+            }
+        }
+        candidates = longer;
+    }
+    for (const QString& code : candidates) {
+        bool fits = true;
+        for (qsizetype i = 0; fits && i < guesses.size(); ++i) {
+            fits = feedbackOf(guesses[i], code) == hints[i];
+        }
+        if (fits) {
+            matches.append(code);
+        }
+    }
+    return matches;
+}
+
+void drawMarks(QPainter& painter, QPointF at, int count, qreal radius, bool filled)
+{
+    for (int i = 0; i < count; ++i) {
+        painter.setPen(QPen(palette::ink, 2.5));
+        painter.setBrush(filled ? QBrush(palette::ink) : QBrush(palette::blank));
+        painter.drawEllipse(at, radius, radius);
+        at.rx() += radius * 2.6;
+    }
+}
+
+} // namespace
+
+void drawCodeLock(const PuzzleArea& area)
+{
+    const QStringList guesses = textsOf(area.puzzle, QStringLiteral("guesses"));
+    const QStringList matches = codesMatching(guesses, area.answer);
+    if (matches != QStringList{area.answer}) {
+        throw ContentError(QStringLiteral("the hints fit the codes %1").arg(matches.join(u' ')));
+    }
+
+    QPainter& painter = area.canvas.painter();
+    const int top = drawIntro(area);
+    const int rows = static_cast<int>(guesses.size());
+    const int side = std::min(50, (area.box.bottom() - top) / rows - 8);
+    const QFont digitFont = fontOf(Face::MonoBold, side * 3 / 5);
+    const int left = area.box.left() + 30;
+    const int marksLeft = left + static_cast<int>(area.answer.size()) * (side + 6) + 30;
+    for (int r = 0; r < rows; ++r) {
+        const int y = top + r * (side + 8);
+        for (qsizetype i = 0; i < guesses[r].size(); ++i) {
+            area.canvas.drawTile(QRectF(left + i * (side + 6), y, side, side), guesses[r][i],
+                                 digitFont, palette::blank, palette::ink, 6);
+        }
+        const Feedback hint = feedbackOf(guesses[r], area.answer);
+        const qreal radius = side / 5.0;
+        const QPointF start(marksLeft + radius, y + side / 2.0);
+        drawMarks(painter, start, hint.inPlace, radius, true);
+        drawMarks(painter, start + QPointF(hint.inPlace * radius * 2.6, 0), hint.elsewhere, radius,
+                  false);
+        if (hint.inPlace + hint.elsewhere == 0) {
+            area.canvas.drawText(QRect(marksLeft, y, 200, side),
+                                 QStringLiteral("ни одной цифры кода"), fontOf(Face::Sans, 18),
+                                 palette::muted, Qt::AlignVCenter);
+        }
+    }
+    const int legendLeft = marksLeft + 190;
+    const QRect legend(legendLeft, top, area.box.right() - legendLeft, rows * (side + 8));
+    area.canvas.drawText(legend, textsOf(area.puzzle, QStringLiteral("legend")).join(u"\n\n"),
+                         fontOf(Face::Sans, 18), palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void drawRiddle(const PuzzleArea& area)
+{
+    QRect text = area.box;
+    if (area.puzzle.value(QStringLiteral("picture")).toString() == QStringLiteral("calendar")) {
+        QPainter& painter = area.canvas.painter();
+        const int side = std::min(area.box.height() - 8, 170);
+        const QRectF page(area.box.left() + 10, area.box.center().y() - side / 2.0, side * 0.85,
+                          side);
+        painter.setPen(QPen(palette::ink, 2.5));
+        painter.setBrush(palette::blank);
+        painter.drawRoundedRect(page, 8, 8);
+        QPainterPath band;
+        band.addRoundedRect(QRectF(page.left(), page.top(), page.width(), side * 0.28), 8, 8);
+        painter.fillPath(band, palette::question);
+        area.canvas.drawText(page.adjusted(0, side * 0.28, 0, 0).toRect(), QStringLiteral("28"),
+                             fontOf(Face::SansBold, side * 2 / 5), palette::ink, Qt::AlignCenter);
+        text.setLeft(static_cast<int>(page.right()) + 24);
+    }
+    area.canvas.drawFittedText(text, textsOf(area.puzzle, QStringLiteral("lines")).join(u'\n'),
+                               Face::Sans, 24, palette::ink, Qt::AlignHCenter | Qt::AlignVCenter);
+}

@@ -1,0 +1,119 @@
+#include "Puzzles.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<int, int>, 20> kPictureSizes = {{
+    {676, 540}, {768, 407}, {768, 507}, {768, 316}, {768, 182}, {586, 540}, {768, 432},
+    {583, 540}, {768, 287}, {768, 525}, {768, 394}, {768, 273}, {768, 480}, {632, 540},
+    {768, 452}, {768, 393}, {768, 430}, {768, 294}, {768, 100}, {768, 217},
+}};
+
+struct Kind
+{
+    const char* name;
+    void (*draw)(const PuzzleArea&);
+};
+
+constexpr std::array kKinds = {
+    Kind{"shapes", drawShapes},
+    Kind{"sequence", drawSequence},
+    Kind{"magicSquare", drawMagicSquare},
+    Kind{"pyramid", drawPyramid},
+    Kind{"chessboard", drawChessboard},
+    Kind{"codeLock", drawCodeLock},
+    Kind{"riddle", drawRiddle},
+    Kind{"syllables", drawSyllables},
+    Kind{"wordLengths", drawWordLengths},
+    Kind{"rebus", drawRebus},
+    Kind{"crossword", drawCrossword},
+    Kind{"letterBoard", drawLetterBoard},
+    Kind{"anagram", drawAnagram},
+    Kind{"keyboard", drawKeyboard},
+    Kind{"caesar", drawCaesar},
+    Kind{"phoneKeypad", drawPhoneKeypad},
+    Kind{"morse", drawMorse},
+    Kind{"password", drawPassword},
+};
+
+const std::array kAccents = {
+    QColor(0x1f, 0x6f, 0xb2), QColor(0x2e, 0x8b, 0x57), QColor(0xb8, 0x4a, 0x1a),
+    QColor(0x7b, 0x3f, 0xa0), QColor(0x0f, 0x7c, 0x8c),
+};
+
+constexpr int kMargin = 20;
+
+// Compact pictures (the short strips) get a smaller title so the puzzle keeps its room.
+constexpr int kCompactHeight = 300;
+
+} // namespace
+
+QSize stagePictureSize(int stage)
+{
+    const auto& [width, height] = kPictureSizes.at(static_cast<std::size_t>(stage - 1));
+    return {width, height};
+}
+
+QColor tint(const QColor& colour, qreal amount)
+{
+    const auto mix = [amount](int channel) {
+        return static_cast<int>(255 - (255 - channel) * amount + 0.5);
+    };
+    return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
+}
+
+int drawIntro(const PuzzleArea& area, int pixels)
+{
+    const QString text = textOf(area.puzzle, QStringLiteral("text"));
+    return area.box.top() +
+           area.canvas.drawText(area.box, text, fontOf(Face::Sans, pixels), palette::ink,
+                                Qt::AlignHCenter | Qt::AlignTop) +
+           12;
+}
+
+QImage drawStagePicture(const StageContent& stage)
+{
+    const QSize size = stagePictureSize(stage.number);
+    const QColor accent = kAccents[static_cast<std::size_t>(stage.number - 1) % kAccents.size()];
+    Canvas canvas(size, palette::paper);
+    QPainter& painter = canvas.painter();
+    painter.setPen(QPen(accent, 4));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(2, 2, size.width() - 4, size.height() - 4));
+
+    const bool compact = size.height() < kCompactHeight;
+    const int width = size.width() - 2 * kMargin;
+    int top = compact ? 8 : 12;
+    const QString title = stage.puzzle.value(QStringLiteral("title")).toString();
+    if (!title.isEmpty()) {
+        top += canvas.drawText(QRect(kMargin, top, width, 80), title,
+                               fontOf(Face::SansBold, compact ? 22 : 28), accent,
+                               Qt::AlignHCenter | Qt::AlignTop) +
+               (compact ? 2 : 6);
+    }
+    int bottom = size.height() - (compact ? 8 : 12);
+    const QString note = stage.puzzle.value(QStringLiteral("note")).toString();
+    if (!note.isEmpty()) {
+        const QFont font = fontOf(Face::Sans, 16);
+        const int height = Canvas::textHeight(width - 16, note, font, Qt::AlignHCenter) + 8;
+        const QRect band(kMargin, bottom - height, width, height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint(accent, 0.18));
+        painter.drawRoundedRect(band, 6, 6);
+        canvas.drawText(band.adjusted(8, 4, -8, -4), note, font, palette::ink,
+                        Qt::AlignHCenter | Qt::AlignVCenter);
+        bottom = band.top() - (compact ? 4 : 8);
+    }
+
+    const QString kind = textOf(stage.puzzle, QStringLiteral("kind"));
+    for (const Kind& candidate : kKinds) {
+        if (kind == QLatin1String(candidate.name)) {
+            candidate.draw({canvas, stage.puzzle, stage.answer,
+                            QRect(kMargin, top, width, bottom - top), accent});
+            return canvas.finish();
+        }
+    }
+    throw ContentError(QStringLiteral("unknown puzzle kind \"%1\"").arg(kind));
+}
