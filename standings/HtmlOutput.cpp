@@ -7,7 +7,8 @@ constexpr std::string_view kStyle = R"(body { font-family: sans-serif; margin: 2
 h1 { font-size: 1.5em; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #777; padding: 0.25em 0.6em; text-align: left; vertical-align: top;
-         white-space: pre-wrap; }
+         white-space: pre; }
+td:nth-child(2), td:nth-child(8) { white-space: pre-wrap; }
 th { background: #e8e8e8; }
 td.place { text-align: right; }
 tbody tr:nth-child(even) { background: #f4f4f4; }

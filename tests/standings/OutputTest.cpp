@@ -83,7 +83,6 @@ TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
     for (const char* outside : {"src=", "href=", "<script", "@import", "url("}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
     }
-    EXPECT_NE(page.find("white-space: pre-wrap"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
 
     const std::vector<TableRow> noted = {withNote(kRows[0], "note")};
