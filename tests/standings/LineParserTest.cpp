@@ -183,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   true}),
     [](const ::testing::TestParamInfo<WrittenLine>& info) { return std::string(info.param.name); });
 
+TEST(LineParser, ReadsEveryStageNumber)
+{
+    for (int stage = 1; stage <= 20; ++stage) {
+        const std::string label = std::to_string(stage);
+        const auto parsed =
+            parseResultLine(ResultLine({"А", "7", "12"}, {label, "00:10:00", "досрочно"}), "12");
+        ASSERT_TRUE(std::holds_alternative<ResultEntry>(parsed)) << label;
+        EXPECT_EQ(std::get<ResultEntry>(parsed).stage, stage);
+    }
+}
+
 struct BadLine
 {
     const char* name;
