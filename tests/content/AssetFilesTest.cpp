@@ -1,0 +1,169 @@
+// Every picture and the icon have the format and pixel size the windows are laid out for.
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Format
+{
+    Bmp24,
+    BaselineJpeg,
+    RgbaPng,
+    Ico32
+};
+
+struct AssetCase
+{
+    const char* file;
+    Format format;
+    unsigned width;
+    unsigned height;
+};
+
+std::ostream& operator<<(std::ostream& out, const AssetCase& asset)
+{
+    return out << asset.file;
+}
+
+const AssetCase kAssets[] = {
+    {"stage01.bmp", Format::Bmp24, 676, 540},
+    {"stage02.jpg", Format::BaselineJpeg, 768, 407},
+    {"stage03.jpg", Format::BaselineJpeg, 768, 507},
+    {"stage04.jpg", Format::BaselineJpeg, 768, 316},
+    {"stage05.jpg", Format::BaselineJpeg, 768, 182},
+    {"stage06.jpg", Format::BaselineJpeg, 586, 540},
+    {"stage07.jpg", Format::BaselineJpeg, 768, 432},
+    {"stage08.jpg", Format::BaselineJpeg, 583, 540},
+    {"stage09.jpg", Format::BaselineJpeg, 768, 287},
+    {"stage10.jpg", Format::BaselineJpeg, 768, 525},
+    {"stage11.jpg", Format::BaselineJpeg, 768, 394},
+    {"stage12.jpg", Format::BaselineJpeg, 768, 273},
+    {"stage13.jpg", Format::BaselineJpeg, 768, 480},
+    {"stage14.jpg", Format::BaselineJpeg, 632, 540},
+    {"stage15.jpg", Format::BaselineJpeg, 768, 452},
+    {"stage16.jpg", Format::BaselineJpeg, 768, 393},
+    {"stage17.jpg", Format::BaselineJpeg, 768, 430},
+    {"stage18.jpg", Format::BaselineJpeg, 768, 294},
+    {"stage19.jpg", Format::BaselineJpeg, 768, 100},
+    {"stage20.jpg", Format::BaselineJpeg, 768, 217},
+    {"title.jpg", Format::BaselineJpeg, 689, 457},
+    {"finish.jpg", Format::BaselineJpeg, 810, 540},
+    {"icon.png", Format::RgbaPng, 32, 32},
+    {"icon.ico", Format::Ico32, 32, 32},
+};
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes readAsset(const char* name)
+{
+    std::ifstream file(std::string(ZELTIR_ASSETS_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+unsigned little(const Bytes& bytes, std::size_t at, int size)
+{
+    unsigned value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | bytes.at(at + static_cast<std::size_t>(i));
+    }
+    return value;
+}
+
+unsigned big(const Bytes& bytes, std::size_t at, int size)
+{
+    unsigned value = 0;
+    for (int i = 0; i < size; ++i) {
+        value = value << 8 | bytes.at(at + static_cast<std::size_t>(i));
+    }
+    return value;
+}
+
+struct Header
+{
+    bool formatMatches = false;
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+Header bmpHeader(const Bytes& b)
+{
+    // BITMAPINFOHEADER: 24 bits a pixel, uncompressed, stored bottom-up.
+    const bool ok = b.at(0) == 'B' && b.at(1) == 'M' && little(b, 14, 4) == 40 &&
+                    little(b, 28, 2) == 24 && little(b, 30, 4) == 0;
+    return {ok, little(b, 18, 4), little(b, 22, 4)};
+}
+
+Header jpegHeader(const Bytes& b)
+{
+    if (big(b, 0, 2) != 0xffd8) {
+        return {};
+    }
+    // Walk the marker segments to the frame header; only SOF0 is a baseline frame.
+    for (std::size_t at = 2; at + 9 < b.size();) {
+        const unsigned marker = big(b, at, 2);
+        if (marker >= 0xffc0 && marker <= 0xffcf && marker != 0xffc4 && marker != 0xffc8 &&
+            marker != 0xffcc) {
+            return {marker == 0xffc0 && b.at(at + 4) == 8, big(b, at + 7, 2), big(b, at + 5, 2)};
+        }
+        at += 2 + big(b, at + 2, 2);
+    }
+    return {};
+}
+
+Header pngHeader(const Bytes& b)
+{
+    const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const bool ok = std::equal(signature.begin(), signature.end(), b.begin()) &&
+                    big(b, 12, 4) == big(Bytes{'I', 'H', 'D', 'R'}, 0, 4) && b.at(24) == 8 &&
+                    b.at(25) == 6; // 8 bits a channel, RGBA
+    return {ok, big(b, 16, 4), big(b, 20, 4)};
+}
+
+Header icoHeader(const Bytes& b)
+{
+    // One entry whose bitmap has 32 bits a pixel and counts its mask in its height.
+    const std::size_t bitmap = little(b, 18, 4);
+    const bool ok = little(b, 0, 2) == 0 && little(b, 2, 2) == 1 && little(b, 4, 2) >= 1 &&
+                    little(b, 12, 2) == 32 && little(b, bitmap, 4) == 40 &&
+                    little(b, bitmap + 8, 4) == 2 * 32 && little(b, bitmap + 14, 2) == 32;
+    return {ok, b.at(6) == 0 ? 256u : b.at(6), b.at(7) == 0 ? 256u : b.at(7)};
+}
+
+class AssetFile : public testing::TestWithParam<AssetCase>
+{
+};
+
+TEST_P(AssetFile, HasItsFormatAndPixelSize)
+{
+    const AssetCase& asset = GetParam();
+    const Bytes bytes = readAsset(asset.file);
+    ASSERT_GT(bytes.size(), 64u) << "missing or truncated";
+    Header header;
+    switch (asset.format) {
+    case Format::Bmp24:
+        header = bmpHeader(bytes);
+        break;
+    case Format::BaselineJpeg:
+        header = jpegHeader(bytes);
+        break;
+    case Format::RgbaPng:
+        header = pngHeader(bytes);
+        break;
+    case Format::Ico32:
+        header = icoHeader(bytes);
+        break;
+    }
+    EXPECT_TRUE(header.formatMatches);
+    EXPECT_EQ(header.width, asset.width);
+    EXPECT_EQ(header.height, asset.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, AssetFile, testing::ValuesIn(kAssets));
+
+} // namespace
