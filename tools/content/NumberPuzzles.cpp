@@ -224,13 +224,20 @@ void drawPyramid(const PuzzleArea& area)
     for (int r = 0; r < n; ++r) {
         visible.append(QList<bool>(n - r, r == 0));
     }
+    const auto setVisible = [&visible, n](int row, int position, bool shown) {
+        if (row < 0 || row >= n || position < 0 || position >= n - row) {
+            throw ContentError(
+                QStringLiteral("the pyramid has no brick %1 in row %2").arg(position).arg(row));
+        }
+        visible[row][position] = shown;
+    };
     for (int hidden : numbersOf(area.puzzle, QStringLiteral("hiddenInBase"))) {
-        visible[0][hidden] = false;
+        setVisible(0, hidden, false);
     }
     for (const QJsonValue& cell : area.puzzle.value(QStringLiteral("shownAbove")).toArray()) {
         const QJsonObject at = cell.toObject();
-        visible[numberOf(at, QStringLiteral("row"))][numberOf(at, QStringLiteral("position"))] =
-            true;
+        setVisible(numberOf(at, QStringLiteral("row")), numberOf(at, QStringLiteral("position")),
+                   true);
     }
 
     const int top = drawIntro(area);
@@ -373,6 +380,12 @@ void drawMarks(QPainter& painter, QPointF at, int count, qreal radius, bool fill
 void drawCodeLock(const PuzzleArea& area)
 {
     const QStringList guesses = textsOf(area.puzzle, QStringLiteral("guesses"));
+    for (const QString& guess : guesses) {
+        if (guess.size() != area.answer.size()) {
+            throw ContentError(
+                QStringLiteral("the guess %1 is not as long as the code").arg(guess));
+        }
+    }
     const QStringList matches = codesMatching(guesses, area.answer);
     if (matches != QStringList{area.answer}) {
         throw ContentError(QStringLiteral("the hints fit the codes %1").arg(matches.join(u' ')));
