@@ -73,7 +73,7 @@ void drawSyllables(const PuzzleArea& area)
     const int rowWidth = count * width + (count - 1) * gap;
     const QFont font = fontOf(Face::SansBold, height / 2);
     const int room = box.bottom() - top;
-    top += room / 2 - height - 40;
+    top += (room - 2 * height - 60) / 2;
     for (int i = 0; i < count; ++i) {
         painter.save();
         painter.translate(box.center().x() - rowWidth / 2 + i * (width + gap) + width / 2.0,
