@@ -10,7 +10,7 @@ packages=(
     libgtest-dev clang-format
     clang libclang-rt-14-dev
     libcli11-dev libcsv-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils x11-xserver-utils
 )
 
 missing=()
