@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Controls.h"
+#include "FramePlacement.h"
 #include "IoError.h"
 #include "MessageWindow.h"
 
@@ -9,9 +10,6 @@
 
 namespace zeltir {
 namespace {
-
-// The frame of the last window the window manager framed: the best guess for the next one.
-QMargins lastKnownFrame;
 
 Qt::WindowFlags flagsFor(FormWindow::CaptionButtons buttons, QWidget* owner)
 {
@@ -69,17 +67,20 @@ void FormWindow::runHandler(const std::function<void()>& handler)
     }
 }
 
-void FormWindow::showEvent(QShowEvent* event)
+void FormWindow::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) {
-        return;
-    }
-    if (!placed_) {
+    // Placed before it is first shown, so that the window manager places the frame.
+    if (visible && !placed_) {
         placed_ = true;
         centreOnDesktop();
     }
-    if (firstControl_) {
+    QWidget::setVisible(visible);
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && firstControl_) {
         firstControl_->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -87,13 +88,10 @@ void FormWindow::showEvent(QShowEvent* event)
 void FormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    const QMargins frame = frameMargins();
-    if (!frameGuessed_ || frame.isNull()) {
-        return;
-    }
-    frameGuessed_ = false;
-    lastKnownFrame = frame;
-    if (frame != guessedFrame_) {
+    noteFrame(*this);
+    // Framing moves the client area; now that the frame is known, centre it for real.
+    if (frameGuessed_ && !frameMargins(*this).isNull()) {
+        frameGuessed_ = false;
         centreOnDesktop();
     }
 }
@@ -109,27 +107,10 @@ void FormWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-QMargins FormWindow::frameMargins() const
-{
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
 void FormWindow::centreOnDesktop()
 {
-    QMargins frame = frameMargins();
-    if (frame.isNull()) {
-        frame = lastKnownFrame;
-        frameGuessed_ = true;
-        guessedFrame_ = frame;
-    }
-    // move() places the frame, so the frame is what gets centred.
-    const QRect desktop = screen()->virtualGeometry();
-    const QSize outer = size().grownBy(frame);
-    move(desktop.x() + (desktop.width() - outer.width()) / 2,
-         desktop.y() + (desktop.height() - outer.height()) / 2);
+    frameGuessed_ = frameMargins(*this).isNull();
+    centreFrame(*this, screen()->virtualGeometry());
 }
 
 } // namespace zeltir

@@ -39,21 +39,20 @@ class FormWindow : public QWidget
     // every window stays as it was.
     void runHandler(const std::function<void()>& handler);
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QMargins frameMargins() const;
     void centreOnDesktop();
 
     Window name_;
     CaptionButtons buttons_;
     QWidget* firstControl_ = nullptr;
     bool placed_ = false;
-    // Until the window manager has framed the window, its frame size is only a guess.
+    // The window was placed before the window manager framed it, with a guess at its frame.
     bool frameGuessed_ = false;
-    QMargins guessedFrame_;
 };
 
 } // namespace zeltir

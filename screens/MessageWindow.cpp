@@ -1,6 +1,7 @@
 #include "MessageWindow.h"
 
 #include "Application.h"
+#include "FramePlacement.h"
 
 #include <QAbstractButton>
 #include <QScreen>
@@ -21,12 +22,9 @@ MessageWindow::MessageWindow(Icon icon, const QString& text, QWidget* owner)
 void MessageWindow::showEvent(QShowEvent* event)
 {
     QMessageBox::showEvent(event);
-    // Qt's message box lays its text out within half the screen width; it is centred on the
-    // screen whether or not its owner is visible.
-    const QRect screenArea = screen()->geometry();
-    const QSize outer = frameGeometry().size();
-    move(screenArea.x() + (screenArea.width() - outer.width()) / 2,
-         screenArea.y() + (screenArea.height() - outer.height()) / 2);
+    // Qt's message box lays its text out within half the screen width, and has its size only
+    // now; it is centred on the screen whether or not its owner is visible.
+    centreFrame(*this, screen()->geometry());
 }
 
 void showMessage(const QString& text, QWidget* owner)
