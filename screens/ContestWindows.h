@@ -25,7 +25,6 @@ class ContestWindows
     void showMainWindow();
 
     FormWindow* window(Window window) const { return screens_.window(window); }
-    const Contest& contest() const { return contest_; }
 
   private:
     QtScreenSet screens_;

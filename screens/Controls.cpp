@@ -62,7 +62,7 @@ LineEdit* addEdit(QWidget* window, const char* name, const QRect& box, const Loo
 PictureBox* addPicture(QWidget* window, const QRect& box, const QString& picture,
                        PictureBox::Placement placement)
 {
-    return place(new PictureBox(loadPicture(picture), placement, window), "Image1", box, {});
+    return place(new PictureBox(picture, placement, window), "Image1", box, {});
 }
 
 } // namespace zeltir

@@ -25,9 +25,23 @@ PictureBox::PictureBox(QImage picture, Placement placement, QWidget* parent)
 {
 }
 
+PictureBox::PictureBox(QString pictureName, Placement placement, QWidget* parent)
+    : QWidget(parent), pictureName_(std::move(pictureName)), placement_(placement)
+{
+}
+
+QImage PictureBox::picture() const
+{
+    return picture_.isNull() && !pictureName_.isEmpty() ? loadPicture(pictureName_) : picture_;
+}
+
 QRect PictureBox::pictureRect() const
 {
-    QSize size = picture_.size();
+    return placed(picture().size());
+}
+
+QRect PictureBox::placed(QSize size) const
+{
     if (placement_ == Placement::TopLeft) {
         return {QPoint(0, 0), size};
     }
@@ -37,11 +51,28 @@ QRect PictureBox::pictureRect() const
     return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
 }
 
+void PictureBox::showEvent(QShowEvent* event)
+{
+    // Shown before its window is mapped, so the picture is there for the first paint.
+    if (picture_.isNull()) {
+        picture_ = picture();
+    }
+    QWidget::showEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event)
+{
+    if (!pictureName_.isEmpty()) {
+        picture_ = QImage();
+    }
+    QWidget::hideEvent(event);
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), picture_);
+    painter.drawImage(placed(picture_.size()), picture_);
 }
 
 } // namespace zeltir

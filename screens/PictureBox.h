@@ -12,6 +12,10 @@ QImage loadPicture(const QString& name);
 
 // A picture control. Centred: the picture is centred in the box, scaled down with its proportions
 // kept when it is larger. TopLeft: drawn at its own size from the top-left corner, clipped.
+//
+// A box given the name of one of the program's pictures decodes it when the box is shown and lets
+// it go when the box is hidden: a window is shown once, so only the picture in view takes memory,
+// and start-up decodes only the title picture.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -24,15 +28,23 @@ class PictureBox : public QWidget
     };
 
     PictureBox(QImage picture, Placement placement, QWidget* parent);
+    PictureBox(QString pictureName, Placement placement, QWidget* parent);
 
-    const QImage& picture() const { return picture_; }
+    // The picture; decoded afresh when the box is not showing it.
+    QImage picture() const;
     // Where the picture is drawn, in the box's coordinates.
     QRect pictureRect() const;
 
   protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QRect placed(QSize size) const;
+
+    // Empty when the box was given its picture, which it then keeps.
+    QString pictureName_;
     QImage picture_;
     Placement placement_;
 };

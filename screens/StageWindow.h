@@ -20,8 +20,6 @@ class StageWindow : public FormWindow
     // `clock` is stage 1's window; null when this is stage 1's window.
     StageWindow(const StageRow& row, Contest& contest, const StageWindow* clock, QWidget* owner);
 
-    int stage() const { return stage_; }
-
     // "Далее": checks the answer.
     void Button1Click();
     // "Выход": ends the run from this stage.

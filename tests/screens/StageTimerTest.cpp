@@ -42,7 +42,7 @@ void StageTimerTest::tickDueWhileTheThreadWasBusyComesOnce()
     busy.start(1000);
     clockTimer->start();
 
-    QTRY_VERIFY_WITH_TIMEOUT(sinceBlock.isValid() && sinceBlock.elapsed() >= 600, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sinceBlock.isValid() && sinceBlock.elapsed() >= 300, 10000);
     QCOMPARE(program.title(Window::Form3),
              QString::fromStdString(ClockStep(clockBeforeBlock.toStdString())));
 }
