@@ -10,7 +10,8 @@ packages=(
     libgtest-dev clang-format
     clang libclang-rt-14-dev
     libcli11-dev libcsv-dev
-    xvfb xauth xdotool x11-utils x11-xserver-utils
+    xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
+    dpkg-dev
 )
 
 missing=()
