@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build=$(realpath -m "${1:-$root/build-release}")
 out="$root/docs/screenshots"
-# shellcheck source=tests/e2e/xsession.sh
+# shellcheck source-path=SCRIPTDIR/.. source=tests/e2e/xsession.sh
 source "$root/tests/e2e/xsession.sh"
 
 bash "$root/scripts/install-deps.sh"

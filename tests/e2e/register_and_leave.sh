@@ -5,7 +5,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 master_code=$2
-# shellcheck source=xsession.sh
+# shellcheck source-path=SCRIPTDIR source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 clock='^[0-9]{2}:[0-9]{2}:[0-9]{2}$'

@@ -4,6 +4,9 @@
 # Sourced by the end-to-end test and the screenshot script. Every wait polls with a bound, so a
 # slow machine only makes a run slower, and a missing window fails with the windows on screen.
 
+# Titles and typed texts are UTF-8 whatever locale the caller has.
+export LC_ALL=C.UTF-8
+
 xsession_timeout=${XSESSION_TIMEOUT:-15}
 xsession_server_pid=
 xsession_program_pid=
