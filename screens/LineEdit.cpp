@@ -1,11 +1,14 @@
 #include "LineEdit.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 namespace zeltir {
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // No field has a length limit; Qt's default would cut text at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, &LineEdit::cutAtLineBreak);
 }
 

@@ -4,8 +4,9 @@
 
 namespace zeltir {
 
-// A single-line field that never holds a line break: text pasted or dropped into it keeps only
-// what comes before its first line break, as a native single-line edit does.
+// A single-line field with no length limit that never holds a line break: text pasted or
+// dropped into it keeps only what comes before its first line break, as a native single-line
+// edit does.
 class LineEdit : public QLineEdit
 {
     Q_OBJECT
