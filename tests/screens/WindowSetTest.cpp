@@ -335,6 +335,8 @@ void WindowSetTest::pastedLineBreakEndsTheText_data()
     QTest::newRow("no line break") << 3 << "Edit1"
                                    << "слово"
                                    << "[слово]";
+    const QString longNames(40000, u'я');
+    QTest::newRow("no length limit") << 2 << "Edit1" << longNames << "[" + longNames + "]";
 }
 
 void WindowSetTest::pastedLineBreakEndsTheText()
