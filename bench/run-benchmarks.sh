@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs every benchmark on a private Xvfb display with no window manager, so that a window is
+# exposed the moment the server maps it and nothing else on the machine draws there.
+# Usage: run-benchmarks.sh ZELTIR BENCH_FOLDER [STARTS]
+set -euo pipefail
+
+program=$1
+bench=$2
+starts=${3:-15}
+
+work=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Xvfb picks a free display number and writes it to descriptor 3 once it is ready.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work
+unset WAYLAND_DISPLAY
+
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
+     "$(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr); Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?')"
+echo
+"$bench/zeltir_startup_bench" "$starts" "$bench/zeltir_bare_window" "$program" \
+    "$bench/zeltir_stage_switch_bench"
+echo
+"$bench/zeltir_picture_bench"
