@@ -5,6 +5,7 @@
 #include "IoError.h"
 #include "MessageWindow.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -82,6 +83,16 @@ void FormWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!event->spontaneous() && firstControl_) {
         firstControl_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A hidden window's part of the run is over, yet Qt would keep its window-sized buffer to the
+    // end. Qt sizes the buffer again before the window is next painted.
+    if (QBackingStore* store = backingStore(); store && !event->spontaneous()) {
+        store->resize(QSize(0, 0));
     }
 }
 

@@ -11,7 +11,8 @@ namespace zeltir {
 // What every window of the program shares: a fixed client size; a title bar with no buttons, or
 // with a close box alone; the button-face background and the window font (Tahoma, 11 px); its
 // frame centred on the desktop when first shown; the focus on the first control of its tab order
-// whenever it is shown. A window with an owner has no taskbar entry of its own.
+// whenever it is shown. A window with an owner has no taskbar entry of its own. A hidden window
+// lets go of its drawing buffer; it gets a new one when it is next shown.
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ class FormWindow : public QWidget
 
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
