@@ -1,7 +1,9 @@
 // Start-up and peak memory of the program against a bare Qt window, measured from outside.
 //
-// Usage: zeltir_startup_bench RUNS BARE_WINDOW PROGRAM [WHOLE_RUN]
+// Usage: zeltir_startup_bench RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN
 //
+// TEXT_WINDOW is the bare window with one line of text: the floor for any window that shows
+// text, which the bare window never pays for (Qt then reads the system's fonts and loads a font).
 // Each program is started from here, on the X display in DISPLAY, which should be a server of
 // its own with no window manager (a private Xvfb). Start-up is the time from spawning the
 // process to the server mapping its first top-level window: listening for MapNotify on the root
@@ -13,9 +15,10 @@
 // mapped (all its threads, from the scheduler's account): it shows what the program costs when
 // other work on the machine stretches the wall clock.
 //
-// WHOLE_RUN, when given, is a program that goes through a whole contest run and ends by
-// itself; its peak resident memory is set against the bare window's too.
+// WHOLE_RUN is a program that goes through a whole contest run on the program's windows and ends
+// by itself; its peak resident memory is set against the bare window's too.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -191,38 +194,58 @@ double wholeRunPeakMiB(const std::string& program)
     return peak;
 }
 
-int run(int runs, const std::string& bare, const std::string& program, const std::string& wholeRun)
+struct Program
+{
+    const char* name;
+    std::string path;
+    std::vector<Sample> samples;
+};
+
+void printStartups(const Sample& base, const char* name, const Sample& measured, const char* note)
+{
+    std::printf("  %-17s %8.1f ms %8.1f ms %11.2f %10.2f%s\n", name, measured.startupMs,
+                measured.cpuMs, measured.startupMs / base.startupMs, measured.cpuMs / base.cpuMs,
+                note);
+}
+
+void printPeak(double base, const char* name, double peak, const char* note)
+{
+    std::printf("  %-34s %8.1f MiB %+8.1f MiB %6.2f%s\n", name, peak, peak - base, peak / base,
+                note);
+}
+
+int run(int runs, Program bare, Program text, Program program, const std::string& wholeRun)
 {
     MapWatcher watcher;
-    startOnce(watcher, bare);
-    startOnce(watcher, program);
-    std::vector<Sample> bareSamples;
-    std::vector<Sample> programSamples;
+    const std::array<Program*, 3> programs{&bare, &text, &program};
+    for (Program* each : programs) {
+        startOnce(watcher, each->path);
+    }
     for (int round = 0; round < runs; ++round) {
-        bareSamples.push_back(startOnce(watcher, bare));
-        programSamples.push_back(startOnce(watcher, program));
+        for (Program* each : programs) {
+            each->samples.push_back(startOnce(watcher, each->path));
+        }
     }
-    const Sample base = medians(bareSamples);
-    const Sample ours = medians(programSamples);
+    const Sample base = medians(bare.samples);
+    const Sample withText = medians(text.samples);
+    const Sample ours = medians(program.samples);
 
-    std::printf("Start-up to the first window exposed, median of %d starts\n", runs);
-    std::printf("  zeltir %8.1f ms   bare window %8.1f ms   ratio %.2f (target at most 1.20)\n",
-                ours.startupMs, base.startupMs, ours.startupMs / base.startupMs);
-    std::printf("  processor time used by then, median\n");
-    std::printf("  zeltir %8.1f ms   bare window %8.1f ms   ratio %.2f\n", ours.cpuMs, base.cpuMs,
-                ours.cpuMs / base.cpuMs);
-    std::printf("Peak resident memory at start-up, median\n");
-    std::printf("  zeltir %8.1f MiB  bare window %8.1f MiB  ratio %.2f, %+.1f MiB (target at "
-                "most +20 MiB)\n",
-                ours.peakMiB, base.peakMiB, ours.peakMiB / base.peakMiB,
-                ours.peakMiB - base.peakMiB);
-    if (!wholeRun.empty()) {
-        const double peak = wholeRunPeakMiB(wholeRun);
-        std::printf("Peak resident memory through a whole run (all twenty-two pictures shown)\n");
-        std::printf("  zeltir %8.1f MiB  bare window %8.1f MiB  ratio %.2f, %+.1f MiB (target at "
-                    "most +20 MiB)\n",
-                    peak, base.peakMiB, peak / base.peakMiB, peak - base.peakMiB);
-    }
+    std::printf("Start-up to the first window exposed, median of %d starts, against the bare "
+                "window\n",
+                runs);
+    std::printf("  %-17s %11s %11s %11s %10s\n", "", "wall clock", "processor", "wall ratio",
+                "processor");
+    printStartups(base, bare.name, base, "");
+    printStartups(base, text.name, withText, "");
+    printStartups(base, program.name, ours, "   (target: wall ratio at most 1.20)");
+    std::printf("\n");
+    const double wholeRunPeak = wholeRunPeakMiB(wholeRun);
+    std::printf("\nPeak resident memory, median, against the bare window\n");
+    printPeak(base.peakMiB, "bare window", base.peakMiB, "");
+    printPeak(base.peakMiB, "window with a line of text", withText.peakMiB, "");
+    printPeak(base.peakMiB, "zeltir, start-up", ours.peakMiB, "   (target at most +20 MiB)");
+    printPeak(base.peakMiB, "zeltir, a whole run to the finish", wholeRunPeak,
+              "   (target at most +20 MiB)");
     return 0;
 }
 
@@ -230,12 +253,13 @@ int run(int runs, const std::string& bare, const std::string& program, const std
 
 int main(int argc, char* argv[])
 {
-    if (argc < 4 || argc > 5 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s RUNS BARE_WINDOW PROGRAM [WHOLE_RUN]\n", argv[0]);
+    if (argc != 6 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: %s RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN\n", argv[0]);
         return 2;
     }
     try {
-        return run(std::atoi(argv[1]), argv[2], argv[3], argc == 5 ? argv[4] : "");
+        return run(std::atoi(argv[1]), {"bare window", argv[2], {}},
+                   {"window with text", argv[3], {}}, {"zeltir", argv[4], {}}, argv[5]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

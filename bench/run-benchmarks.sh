@@ -26,7 +26,8 @@ unset WAYLAND_DISPLAY
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
      "$(free -g | awk '/^Mem:/ {print $2}') GiB, $(uname -sr); Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?')"
 echo
-"$bench/zeltir_startup_bench" "$starts" "$bench/zeltir_bare_window" "$program" \
+"$bench/zeltir_startup_bench" "$starts" "$bench/zeltir_bare_window" \
+    "$bench/zeltir_bare_text_window" "$program" \
     "$bench/zeltir_stage_switch_bench"
 echo
 "$bench/zeltir_picture_bench"
