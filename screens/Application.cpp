@@ -6,11 +6,26 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
+#include <fontconfig/fontconfig.h>
 
 namespace zeltir {
+namespace {
+
+// The windows draw only the embedded Tahoma faces. A font configuration without the system's
+// fonts spares start-up reading the whole system font list, which costs more than building the
+// title screen does.
+void useOwnFontsOnly()
+{
+    FcConfig* own = FcConfigCreate();
+    FcConfigSetCurrent(own);
+    FcConfigDestroy(own);
+}
+
+} // namespace
 
 void prepareApplication()
 {
+    useOwnFontsOnly();
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahomabd.ttf"));
     // Every window, control and message uses it unless it sets its own.

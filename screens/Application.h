@@ -4,10 +4,10 @@
 
 namespace zeltir {
 
-// Registers the embedded Tahoma faces, makes Tahoma 11 px the font of everything, sets the
-// program icon, and keeps the program running when the last window is hidden (a message may be
-// dismissed while no window is visible). Call once, after the QApplication exists and before any
-// window is created.
+// Registers the embedded Tahoma faces as the only fonts, makes Tahoma 11 px the font of
+// everything, sets the program icon, and keeps the program running when the last window is
+// hidden (a message may be dismissed while no window is visible). Call once, after the QApplication
+// exists and before any window is created or any text is measured.
 void prepareApplication();
 
 // The caption of messages and the error report: the executable's file name up to its first ".",

@@ -30,6 +30,9 @@ QFont tahoma(int pixels, bool bold)
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    // Light hinting, as desktop font settings commonly ask for; the program's own font
+    // configuration asks for nothing, which would mean full hinting and wider text.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
