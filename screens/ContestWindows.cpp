@@ -12,6 +12,13 @@ ContestWindows::ContestWindows(ResultFileOptions resultFiles)
     : contest_(screens_, std::move(resultFiles)), form1_(std::make_unique<TitleWindow>(screens_))
 {
     screens_.add(form1_.get());
+    screens_.addLater([this] { addOtherWindows(); });
+}
+
+ContestWindows::~ContestWindows() = default;
+
+void ContestWindows::addOtherWindows()
+{
     screens_.add(new RegistrationWindow(contest_, form1_.get()));
     const StageWindow* clock = nullptr;
     for (const StageRow& row : kStageRows) {
@@ -21,8 +28,6 @@ ContestWindows::ContestWindows(ResultFileOptions resultFiles)
     }
     screens_.add(new FinishWindow(contest_, form1_.get()));
 }
-
-ContestWindows::~ContestWindows() = default;
 
 void ContestWindows::showMainWindow()
 {

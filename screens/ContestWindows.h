@@ -12,6 +12,9 @@ class TitleWindow;
 // The whole program: the contest and its twenty-three windows, created in order (the title
 // screen Form1 first, as the main window that owns the others) and living until this is
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
+//
+// The title screen comes up without waiting for the rest: the other windows are built once it
+// has been painted, or as soon as one of them is asked for, whichever comes first.
 class ContestWindows
 {
   public:
@@ -27,6 +30,8 @@ class ContestWindows
     FormWindow* window(Window window) const { return screens_.window(window); }
 
   private:
+    void addOtherWindows();
+
     QtScreenSet screens_;
     Contest contest_;
     // Destroyed first, and with it every window it owns.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 namespace zeltir {
 
@@ -14,9 +15,25 @@ void QtScreenSet::add(FormWindow* window)
     windows_.at(static_cast<std::size_t>(window->name()) - 1) = window;
 }
 
+void QtScreenSet::addLater(std::function<void()> addWindows)
+{
+    later_ = std::move(addWindows);
+}
+
+void QtScreenSet::buildLater() const
+{
+    if (const auto addWindows = std::exchange(later_, nullptr)) {
+        addWindows();
+    }
+}
+
 FormWindow* QtScreenSet::window(Window window) const
 {
-    return windows_.at(static_cast<std::size_t>(window) - 1);
+    const auto index = static_cast<std::size_t>(window) - 1;
+    if (!windows_.at(index)) {
+        buildLater();
+    }
+    return windows_.at(index);
 }
 
 void QtScreenSet::show(Window window)

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace zeltir {
 
@@ -14,6 +15,10 @@ class QtScreenSet : public ScreenSet
   public:
     // Windows are added in creation order; Form1 first, as the main window.
     void add(FormWindow* window);
+    // Adds the windows the title screen does not need; built by buildLater() or, at the latest,
+    // the first time one of them is asked for.
+    void addLater(std::function<void()> addWindows);
+    void buildLater() const;
     FormWindow* window(Window window) const;
 
     void show(Window window) override;
@@ -35,6 +40,7 @@ class QtScreenSet : public ScreenSet
     QWidget* control(Window window, Control control) const;
 
     std::array<FormWindow*, kWindowCount> windows_{};
+    mutable std::function<void()> later_;
 };
 
 } // namespace zeltir

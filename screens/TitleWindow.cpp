@@ -38,6 +38,17 @@ void TitleWindow::Button1Click()
     screens_.show(Window::Form2);
 }
 
+void TitleWindow::paintEvent(QPaintEvent* event)
+{
+    FormWindow::paintEvent(event);
+    // Once the title screen is on view, the other windows are built while it is being read.
+    if (!painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { screens_.buildLater(); }, Qt::QueuedConnection);
+    }
+}
+
 void TitleWindow::Button2Click()
 {
     screens_.close(Window::Form1);

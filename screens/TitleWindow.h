@@ -19,8 +19,12 @@ class TitleWindow : public FormWindow
     // "Выход": closes the main window, which ends the program; nothing is written.
     void Button2Click();
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     QtScreenSet& screens_;
+    bool painted_ = false;
 };
 
 } // namespace zeltir

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,8 @@ class WindowSetTest : public QObject
 
     void windows_data();
     void windows();
+    void otherWindowsAreBuiltOnceTheTitleScreenIsPainted();
+    void otherWindowsAreBuiltWhenFirstAskedFor();
     void controls_data();
     void controls();
     void noTextIsClipped();
@@ -45,6 +48,7 @@ class WindowSetTest : public QObject
     void messageWindow();
     void applicationTitle_data();
     void applicationTitle();
+    void onlyTheProgramsOwnFontsAreKnown();
 };
 
 void WindowSetTest::windows_data()
@@ -104,6 +108,39 @@ void WindowSetTest::windows()
 
     const QRect desktop = window->screen()->virtualGeometry();
     QCOMPARE(window->frameGeometry().center(), desktop.center());
+}
+
+namespace {
+
+qsizetype windowsOwnedBy(const FormWindow* mainWindow)
+{
+    return mainWindow->findChildren<FormWindow*>(Qt::FindDirectChildrenOnly).size();
+}
+
+} // namespace
+
+void WindowSetTest::otherWindowsAreBuiltOnceTheTitleScreenIsPainted()
+{
+    ContestWindows windows;
+    FormWindow* title = windows.window(Window::Form1);
+    windows.showMainWindow();
+    QCOMPARE(windowsOwnedBy(title), 0);
+
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    QTRY_COMPARE(windowsOwnedBy(title), kWindowCount - 1);
+    QVERIFY(!windows.window(Window::Form3)->isVisible());
+}
+
+void WindowSetTest::otherWindowsAreBuiltWhenFirstAskedFor()
+{
+    ContestWindows windows;
+    FormWindow* title = windows.window(Window::Form1);
+    QCOMPARE(windowsOwnedBy(title), 0);
+
+    FormWindow* registration = windows.window(Window::Form2);
+    QCOMPARE(registration->objectName(), QStringLiteral("Form2"));
+    QCOMPARE(windowsOwnedBy(title), kWindowCount - 1);
+    QCOMPARE(windows.window(Window::Form2), registration);
 }
 
 void WindowSetTest::controls_data()
@@ -484,6 +521,15 @@ void WindowSetTest::applicationTitle()
     QFETCH(QString, executable);
     QFETCH(QString, title);
     QCOMPARE(zeltir::applicationTitle(executable), title);
+}
+
+void WindowSetTest::onlyTheProgramsOwnFontsAreKnown()
+{
+    // The system's fonts stay unread: reading them is most of what text costs at start-up. DejaVu
+    // Sans is installed with the build's packages.
+    const QStringList families = QFontDatabase::families();
+    QVERIFY(families.contains(QStringLiteral("Tahoma")));
+    QVERIFY(!families.contains(QStringLiteral("DejaVu Sans")));
 }
 
 } // namespace zeltir::testing
