@@ -1,11 +1,14 @@
 #include "Application.h"
 
 #include "Controls.h"
+#include "PngDecoder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPixmap>
 #include <fontconfig/fontconfig.h>
 
 namespace zeltir {
@@ -21,6 +24,13 @@ void useOwnFontsOnly()
     FcConfigDestroy(own);
 }
 
+QIcon programIcon()
+{
+    QFile file(QStringLiteral(":/pictures/icon.png"));
+    return file.open(QIODevice::ReadOnly) ? QIcon(QPixmap::fromImage(decodePng(file.readAll())))
+                                          : QIcon();
+}
+
 } // namespace
 
 void prepareApplication()
@@ -30,7 +40,8 @@ void prepareApplication()
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahomabd.ttf"));
     // Every window, control and message uses it unless it sets its own.
     QApplication::setFont(tahoma(11));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // Qt's own reader would load every image plugin at start-up to make sure of the format.
+    QApplication::setWindowIcon(programIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    libjpeg62-turbo-dev libsodium-dev libfontconfig-dev
+    libjpeg62-turbo-dev libsodium-dev libpng-dev libfontconfig-dev
     fonts-wine fonts-dejavu-core
     libgtest-dev clang-format
     clang libclang-rt-14-dev
