@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[])
 {
+    zeltir::ContestWindows::startEarly();
     QApplication application(argc, argv);
     zeltir::prepareApplication();
     zeltir::ContestWindows windows;

@@ -17,6 +17,11 @@ ContestWindows::ContestWindows(ResultFileOptions resultFiles)
 
 ContestWindows::~ContestWindows() = default;
 
+void ContestWindows::startEarly()
+{
+    TitleWindow::decodePictureAhead();
+}
+
 void ContestWindows::addOtherWindows()
 {
     screens_.add(new RegistrationWindow(contest_, form1_.get()));

@@ -21,6 +21,10 @@ class ContestWindows
     explicit ContestWindows(ResultFileOptions resultFiles = {});
     ~ContestWindows();
 
+    // What can start before the QApplication exists, while Qt starts up: decoding the title
+    // picture on another processor.
+    static void startEarly();
+
     ContestWindows(const ContestWindows&) = delete;
     ContestWindows& operator=(const ContestWindows&) = delete;
 

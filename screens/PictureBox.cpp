@@ -4,10 +4,20 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QThread>
+#include <future>
+#include <map>
 
 namespace zeltir {
+namespace {
 
-QImage loadPicture(const QString& name)
+std::map<QString, std::future<QImage>>& picturesAhead()
+{
+    static std::map<QString, std::future<QImage>> ahead;
+    return ahead;
+}
+
+QImage decodePicture(const QString& name)
 {
     const QString path = QStringLiteral(":/pictures/") + name;
     if (!name.endsWith(QStringLiteral(".jpg"))) {
@@ -18,6 +28,31 @@ QImage loadPicture(const QString& name)
         return {};
     }
     return decodeJpeg(file.readAll());
+}
+
+} // namespace
+
+QImage loadPicture(const QString& name)
+{
+    auto& ahead = picturesAhead();
+    const auto decoding = ahead.find(name);
+    if (decoding == ahead.end()) {
+        return decodePicture(name);
+    }
+    QImage picture = decoding->second.get();
+    ahead.erase(decoding);
+    return picture;
+}
+
+void decodePictureAhead(const QString& name)
+{
+    // Qt takes the first thread that asks for its thread data as the program's main thread: that
+    // must be this one, not the decoder's.
+    QThread::currentThread();
+    auto& ahead = picturesAhead();
+    if (!ahead.contains(name)) {
+        ahead.emplace(name, std::async(std::launch::async, decodePicture, name));
+    }
 }
 
 PictureBox::PictureBox(QImage picture, Placement placement, QWidget* parent)

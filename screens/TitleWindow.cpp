@@ -7,6 +7,11 @@
 #include <QPushButton>
 
 namespace zeltir {
+namespace {
+
+const QString kPicture = QStringLiteral("title.jpg");
+
+} // namespace
 
 TitleWindow::TitleWindow(QtScreenSet& screens)
     : FormWindow(Window::Form1, {854, 588}, QStringLiteral("Зельтир 2013"), CaptionButtons::None,
@@ -14,8 +19,7 @@ TitleWindow::TitleWindow(QtScreenSet& screens)
       screens_(screens)
 {
     const Look buttonLook{16, true};
-    addPicture(this, {80, 56, 689, 457}, QStringLiteral("title.jpg"),
-               PictureBox::Placement::TopLeft);
+    addPicture(this, {80, 56, 689, 457}, kPicture, PictureBox::Placement::TopLeft);
     addLabel(this, "Label1", {304, 8, 208, 33}, QStringLiteral("Зельтир 2013"), {27, true, Qt::red},
              Qt::AlignCenter);
     auto* registration =
@@ -25,6 +29,11 @@ TitleWindow::TitleWindow(QtScreenSet& screens)
     linkTabOrder({registration, leave});
     connect(registration, &QPushButton::clicked, this, &TitleWindow::Button1Click);
     connect(leave, &QPushButton::clicked, this, &TitleWindow::Button2Click);
+}
+
+void TitleWindow::decodePictureAhead()
+{
+    zeltir::decodePictureAhead(kPicture);
 }
 
 void TitleWindow::Button1Click()

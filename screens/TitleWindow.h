@@ -14,6 +14,10 @@ class TitleWindow : public FormWindow
   public:
     explicit TitleWindow(QtScreenSet& screens);
 
+    // Starts decoding the title picture, which the first paint waits for, on a thread of its
+    // own. May be called before the QApplication exists.
+    static void decodePictureAhead();
+
     // "Регистрация": hides this window, fills the class list and opens the registration window.
     void Button1Click();
     // "Выход": closes the main window, which ends the program; nothing is written.

@@ -2,6 +2,7 @@
 #include "JpegDecoder.h"
 #include "MessageWindow.h"
 #include "PictureBox.h"
+#include "PngDecoder.h"
 #include "ProgramDriver.h"
 #include "StageWindow.h"
 
@@ -44,6 +45,8 @@ class WindowSetTest : public QObject
     void pictures();
     void pictureLargerThanItsBoxIsScaledDown();
     void unreadableJpegGivesNoPicture();
+    void pictureDecodedAheadIsTheSamePicture();
+    void iconDecodesAsQtReadsIt();
     void messageWindow_data();
     void messageWindow();
     void applicationTitle_data();
@@ -455,6 +458,32 @@ void WindowSetTest::unreadableJpegGivesNoPicture()
     QVERIFY(!decodeJpeg(whole).isNull());
     QVERIFY(decodeJpeg(QByteArray("not a picture")).isNull());
     QVERIFY(decodeJpeg(QByteArray()).isNull());
+}
+
+void WindowSetTest::pictureDecodedAheadIsTheSamePicture()
+{
+    const QString name = QStringLiteral("stage05.jpg");
+    const QImage decodedHere = loadPicture(name);
+    QVERIFY(!decodedHere.isNull());
+
+    decodePictureAhead(name);
+    decodePictureAhead(name);
+    QCOMPARE(loadPicture(name), decodedHere);
+    QCOMPARE(loadPicture(name), decodedHere);
+}
+
+void WindowSetTest::iconDecodesAsQtReadsIt()
+{
+    QFile icon(QStringLiteral(":/pictures/icon.png"));
+    QVERIFY(icon.open(QIODevice::ReadOnly));
+    const QByteArray whole = icon.readAll();
+    const QImage decoded = decodePng(whole);
+    QCOMPARE(decoded.size(), QSize(32, 32));
+    QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32),
+             QImage(icon.fileName()).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(decodePng(whole.left(whole.size() / 2)).isNull());
+    QVERIFY(decodePng(QByteArray("not a picture")).isNull());
+    QVERIFY(decodePng(QByteArray()).isNull());
 }
 
 void WindowSetTest::messageWindow_data()
