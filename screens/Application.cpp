@@ -4,11 +4,11 @@
 #include "PngDecoder.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
+#include <QResource>
 #include <fontconfig/fontconfig.h>
 
 namespace zeltir {
@@ -24,11 +24,10 @@ void useOwnFontsOnly()
     FcConfigDestroy(own);
 }
 
-QIcon programIcon()
+// Straight from the program's image, without a copy, unless the resource compiler packed it.
+QByteArray embedded(const QString& path)
 {
-    QFile file(QStringLiteral(":/pictures/icon.png"));
-    return file.open(QIODevice::ReadOnly) ? QIcon(QPixmap::fromImage(decodePng(file.readAll())))
-                                          : QIcon();
+    return QResource(path).uncompressedData();
 }
 
 } // namespace
@@ -36,12 +35,13 @@ QIcon programIcon()
 void prepareApplication()
 {
     useOwnFontsOnly();
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahomabd.ttf"));
+    QFontDatabase::addApplicationFontFromData(embedded(QStringLiteral(":/fonts/tahoma.ttf")));
+    QFontDatabase::addApplicationFontFromData(embedded(QStringLiteral(":/fonts/tahomabd.ttf")));
     // Every window, control and message uses it unless it sets its own.
     QApplication::setFont(tahoma(11));
     // Qt's own reader would load every image plugin at start-up to make sure of the format.
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(
+        QPixmap::fromImage(decodePng(embedded(QStringLiteral(":/pictures/icon.png")))));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
