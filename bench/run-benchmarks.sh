@@ -9,7 +9,9 @@ bench=$2
 starts=${3:-15}
 
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+xvfb=
+bus=
+trap 'kill $xvfb $bus 2>/dev/null || true; rm -rf "$work"' EXIT
 # Xvfb picks a free display number and writes it to descriptor 3 once it is ready.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
@@ -19,6 +21,19 @@ for _ in $(seq 100); do
 done
 [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
+
+# A session bus of their own, as every desktop session has. Without one, each start of a Qt
+# program that shows text has the D-Bus library search PATH for dbus-launch to start a bus (for
+# Qt's accessibility support), which no start in a desktop session pays.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+bus=$!
+for _ in $(seq 100); do
+    [[ -s $work/bus ]] && break
+    sleep 0.1
+done
+[[ -s $work/bus ]] || { cat "$work/bus.log" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work
 unset WAYLAND_DISPLAY
