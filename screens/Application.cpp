@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "Controls.h"
-#include "PngDecoder.h"
+#include "PictureBox.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,6 +14,8 @@
 namespace zeltir {
 namespace {
 
+const QString kIcon = QStringLiteral("icon.png");
+
 // The windows draw only the embedded Tahoma faces. A font configuration without the system's
 // fonts spares start-up reading the whole system font list, which costs more than building the
 // title screen does.
@@ -25,23 +27,27 @@ void useOwnFontsOnly()
 }
 
 // Straight from the program's image, without a copy, unless the resource compiler packed it.
-QByteArray embedded(const QString& path)
+void addEmbeddedFont(const QString& path)
 {
-    return QResource(path).uncompressedData();
+    QFontDatabase::addApplicationFontFromData(QResource(path).uncompressedData());
 }
 
 } // namespace
 
+void decodeIconAhead()
+{
+    decodePictureAhead(kIcon);
+}
+
 void prepareApplication()
 {
     useOwnFontsOnly();
-    QFontDatabase::addApplicationFontFromData(embedded(QStringLiteral(":/fonts/tahoma.ttf")));
-    QFontDatabase::addApplicationFontFromData(embedded(QStringLiteral(":/fonts/tahomabd.ttf")));
+    addEmbeddedFont(QStringLiteral(":/fonts/tahoma.ttf"));
+    addEmbeddedFont(QStringLiteral(":/fonts/tahomabd.ttf"));
     // Every window, control and message uses it unless it sets its own.
     QApplication::setFont(tahoma(11));
-    // Qt's own reader would load every image plugin at start-up to make sure of the format.
-    QApplication::setWindowIcon(
-        QPixmap::fromImage(decodePng(embedded(QStringLiteral(":/pictures/icon.png")))));
+    // Not read by Qt, which would load every image plugin at start-up to make sure of the format.
+    QApplication::setWindowIcon(QPixmap::fromImage(loadPicture(kIcon)));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -9,6 +9,9 @@ namespace zeltir {
 // hidden (a message may be dismissed while no window is visible). Call once, after the QApplication
 // exists and before any window is created or any text is measured.
 void prepareApplication();
+// Starts decoding the program icon on a thread of its own, for prepareApplication() to take. May
+// be called before the QApplication exists.
+void decodeIconAhead();
 
 // The caption of messages and the error report: the executable's file name up to its first ".",
 // every character after the first in lower case.

@@ -1,5 +1,6 @@
 #include "ContestWindows.h"
 
+#include "Application.h"
 #include "FinishWindow.h"
 #include "RegistrationWindow.h"
 #include "StageTable.h"
@@ -19,6 +20,7 @@ ContestWindows::~ContestWindows() = default;
 
 void ContestWindows::startEarly()
 {
+    decodeIconAhead();
     TitleWindow::decodePictureAhead();
 }
 

@@ -21,8 +21,8 @@ class ContestWindows
     explicit ContestWindows(ResultFileOptions resultFiles = {});
     ~ContestWindows();
 
-    // What can start before the QApplication exists, while Qt starts up: decoding the title
-    // picture on another processor.
+    // What can start before the QApplication exists, while Qt starts up: decoding the icon and
+    // the title picture on other processors.
     static void startEarly();
 
     ContestWindows(const ContestWindows&) = delete;

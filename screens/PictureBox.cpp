@@ -1,9 +1,10 @@
 #include "PictureBox.h"
 
 #include "JpegDecoder.h"
+#include "PngDecoder.h"
 
-#include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QThread>
 #include <future>
 #include <map>
@@ -20,14 +21,12 @@ std::map<QString, std::future<QImage>>& picturesAhead()
 QImage decodePicture(const QString& name)
 {
     const QString path = QStringLiteral(":/pictures/") + name;
-    if (!name.endsWith(QStringLiteral(".jpg"))) {
+    if (name.endsWith(QStringLiteral(".bmp"))) {
         return QImage(path);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return decodeJpeg(file.readAll());
+    // Read in place unless the resource compiler packed it.
+    const QByteArray data = QResource(path).uncompressedData();
+    return name.endsWith(QStringLiteral(".png")) ? decodePng(data) : decodeJpeg(data);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 
 namespace zeltir {
 
-// The pictures the program carries, by file name in assets/ ("stage01.bmp", "title.jpg"). JPEG
-// pictures are decoded with libjpeg-turbo, the others by Qt; a picture that cannot be read is a
-// null image.
+// The pictures the program carries, by file name in assets/ ("stage01.bmp", "title.jpg",
+// "icon.png"). JPEG pictures are decoded with libjpeg-turbo, PNG with libpng, bitmaps by Qt; a
+// picture that cannot be read is a null image.
 QImage loadPicture(const QString& name);
 // Starts decoding one of them on a thread of its own, so that it is ready by the time its window
 // is first shown: the next loadPicture() of it waits for that decode and takes its result. May
