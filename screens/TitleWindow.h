@@ -2,6 +2,8 @@
 
 #include "FormWindow.h"
 
+class QTimer;
+
 namespace zeltir {
 
 class QtScreenSet;
@@ -24,10 +26,12 @@ class TitleWindow : public FormWindow
     void Button2Click();
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QtScreenSet& screens_;
+    QTimer* buildRestTimer_;
     bool painted_ = false;
 };
 

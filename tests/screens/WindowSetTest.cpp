@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace zeltir::testing {
 
@@ -30,6 +31,7 @@ class WindowSetTest : public QObject
     void windows();
     void otherWindowsAreBuiltOnceTheTitleScreenIsPainted();
     void otherWindowsAreBuiltWhenFirstAskedFor();
+    void otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted();
     void controls_data();
     void controls();
     void noTextIsClipped();
@@ -115,6 +117,13 @@ void WindowSetTest::windows()
 
 namespace {
 
+// Keeps a window from being painted, as another window on top of it would.
+class PaintSwallower : public QObject
+{
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
+};
+
 qsizetype windowsOwnedBy(const FormWindow* mainWindow)
 {
     return mainWindow->findChildren<FormWindow*>(Qt::FindDirectChildrenOnly).size();
@@ -132,6 +141,24 @@ void WindowSetTest::otherWindowsAreBuiltOnceTheTitleScreenIsPainted()
     QVERIFY(QTest::qWaitForWindowExposed(title));
     QTRY_COMPARE(windowsOwnedBy(title), kWindowCount - 1);
     QVERIFY(!windows.window(Window::Form3)->isVisible());
+}
+
+void WindowSetTest::otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted()
+{
+    ContestWindows windows;
+    FormWindow* title = windows.window(Window::Form1);
+    PaintSwallower hidden;
+    title->installEventFilter(&hidden);
+    windows.showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    QCoreApplication::processEvents();
+    QCOMPARE(windowsOwnedBy(title), 0);
+
+    auto* buildRest = title->findChild<QTimer*>(QStringLiteral("BuildRestTimer"));
+    QVERIFY(buildRest->isActive());
+    QCOMPARE_LE(buildRest->interval(), 1000);
+    buildRest->start(0);
+    QTRY_COMPARE(windowsOwnedBy(title), kWindowCount - 1);
 }
 
 void WindowSetTest::otherWindowsAreBuiltWhenFirstAskedFor()
