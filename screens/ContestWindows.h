@@ -14,7 +14,8 @@ class TitleWindow;
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
 //
 // The title screen comes up without waiting for the rest: the other windows are built once it
-// has been painted, or as soon as one of them is asked for, whichever comes first.
+// has been painted, as soon as one of them is asked for, or half a second after it is shown,
+// whichever comes first.
 class ContestWindows
 {
   public:
