@@ -1,8 +1,11 @@
 #include "JpegDecoder.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <jpeglib.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace zeltir {
 namespace {
@@ -27,6 +30,19 @@ struct JpegReader
 
 void keepQuiet(j_common_ptr, int) {}
 
+// Maps a new buffer's pages in with one call rather than one page fault for each page the decoder
+// first writes to: at start-up those faults cost about as much as the decoding. Only whole pages
+// inside the buffer are asked for; a kernel without the call leaves it to the faults.
+void mapInAtOnce(unsigned char* data, std::size_t size)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+    if (end > first) {
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    }
+}
+
 // Everything between setjmp and a jump lives outside this frame, so no C++ object is skipped or
 // left with an indeterminate value.
 bool readJpeg(JpegReader& reader, const QByteArray& data, QImage& image)
@@ -50,6 +66,7 @@ bool readJpeg(JpegReader& reader, const QByteArray& data, QImage& image)
         jpeg_destroy_decompress(&reader.info);
         return false;
     }
+    mapInAtOnce(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
     while (reader.info.output_scanline < reader.info.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(reader.info.output_scanline));
         jpeg_read_scanlines(&reader.info, &row, 1);
