@@ -8,9 +8,13 @@
 #include <QThread>
 #include <future>
 #include <map>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace zeltir {
 namespace {
+
+constexpr int kBackgroundNice = 10;
 
 std::map<QString, std::future<QImage>>& picturesAhead()
 {
@@ -50,7 +54,13 @@ void decodePictureAhead(const QString& name)
     QThread::currentThread();
     auto& ahead = picturesAhead();
     if (!ahead.contains(name)) {
-        ahead.emplace(name, std::async(std::launch::async, decodePicture, name));
+        ahead.emplace(name, std::async(std::launch::async, [name] {
+                          // Decodes on what processor time the start-up leaves over, as the picture
+                          // is wanted only at the first paint. A lower priority still gets its
+                          // share of a busy machine.
+                          setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
+                          return decodePicture(name);
+                      }));
     }
 }
 

@@ -9,9 +9,10 @@ namespace zeltir {
 // "icon.png"). JPEG pictures are decoded with libjpeg-turbo, PNG with libpng, bitmaps by Qt; a
 // picture that cannot be read is a null image.
 QImage loadPicture(const QString& name);
-// Starts decoding one of them on a thread of its own, so that it is ready by the time its window
-// is first shown: the next loadPicture() of it waits for that decode and takes its result. May
-// be called before the QApplication exists; call it and loadPicture() from one thread.
+// Starts decoding one of them on a thread of its own at a lower priority, so that it is ready by
+// the time its window is first shown: the next loadPicture() of it waits for that decode and
+// takes its result. May be called before the QApplication exists; call it and loadPicture() from
+// one thread.
 void decodePictureAhead(const QString& name);
 
 // A picture control. Centred: the picture is centred in the box, scaled down with its proportions
