@@ -14,8 +14,6 @@
 namespace zeltir {
 namespace {
 
-constexpr int kBackgroundNice = 10;
-
 std::map<QString, std::future<QImage>>& picturesAhead()
 {
     static std::map<QString, std::future<QImage>> ahead;
@@ -31,6 +29,16 @@ QImage decodePicture(const QString& name)
     // Read in place unless the resource compiler packed it.
     const QByteArray data = QResource(path).uncompressedData();
     return name.endsWith(QStringLiteral(".png")) ? decodePng(data) : decodeJpeg(data);
+}
+
+constexpr int kBackgroundNice = 10;
+
+// On what processor time the start-up leaves over, as the picture is wanted only at the first
+// paint. A lower priority still gets its share of a busy machine.
+QImage decodeInBackground(const QString& name)
+{
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
+    return decodePicture(name);
 }
 
 } // namespace
@@ -54,13 +62,7 @@ void decodePictureAhead(const QString& name)
     QThread::currentThread();
     auto& ahead = picturesAhead();
     if (!ahead.contains(name)) {
-        ahead.emplace(name, std::async(std::launch::async, [name] {
-                          // Decodes on what processor time the start-up leaves over, as the picture
-                          // is wanted only at the first paint. A lower priority still gets its
-                          // share of a busy machine.
-                          setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
-                          return decodePicture(name);
-                      }));
+        ahead.emplace(name, std::async(std::launch::async, decodeInBackground, name));
     }
 }
 

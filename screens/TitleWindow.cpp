@@ -64,11 +64,9 @@ void TitleWindow::showEvent(QShowEvent* event)
 void TitleWindow::paintEvent(QPaintEvent* event)
 {
     FormWindow::paintEvent(event);
-    // Once the title screen is on view, the other windows are built while it is being read.
-    if (!painted_) {
-        painted_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { screens_.buildLater(); }, Qt::QueuedConnection);
+    // Once the title screen is on view, the other windows are built at once, while it is read.
+    if (buildRestTimer_->isActive()) {
+        buildRestTimer_->start(0);
     }
 }
 

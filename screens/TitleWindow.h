@@ -32,7 +32,6 @@ class TitleWindow : public FormWindow
   private:
     QtScreenSet& screens_;
     QTimer* buildRestTimer_;
-    bool painted_ = false;
 };
 
 } // namespace zeltir

@@ -135,6 +135,8 @@ void WindowSetTest::otherWindowsAreBuiltOnceTheTitleScreenIsPainted()
 {
     ContestWindows windows;
     FormWindow* title = windows.window(Window::Form1);
+    // Only the paint can have built them.
+    title->findChild<QTimer*>(QStringLiteral("BuildRestTimer"))->setInterval(3'600'000);
     windows.showMainWindow();
     QCOMPARE(windowsOwnedBy(title), 0);
 
