@@ -12,14 +12,21 @@ work=$(mktemp -d)
 xvfb=
 bus=
 trap 'kill $xvfb $bus 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# Waits up to 10 s for a server to write its address to FILE; shows its LOG if it never does.
+wait_for_address() {
+    for _ in $(seq 100); do
+        [[ -s $1 ]] && return
+        sleep 0.1
+    done
+    cat "$2" >&2
+    exit 1
+}
+
 # Xvfb picks a free display number and writes it to descriptor 3 once it is ready.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; exit 1; }
+wait_for_address "$work/display" "$work/xvfb.log"
 export DISPLAY=":$(cat "$work/display")"
 
 # A session bus of their own, as every desktop session has. Without one, each start of a Qt
@@ -27,11 +34,7 @@ export DISPLAY=":$(cat "$work/display")"
 # Qt's accessibility support), which no start in a desktop session pays.
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
 bus=$!
-for _ in $(seq 100); do
-    [[ -s $work/bus ]] && break
-    sleep 0.1
-done
-[[ -s $work/bus ]] || { cat "$work/bus.log" >&2; exit 1; }
+wait_for_address "$work/bus" "$work/bus.log"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb

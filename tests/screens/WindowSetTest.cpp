@@ -124,6 +124,11 @@ class PaintSwallower : public QObject
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
 };
 
+QTimer* buildRestTimer(const FormWindow* title)
+{
+    return title->findChild<QTimer*>(QStringLiteral("BuildRestTimer"));
+}
+
 qsizetype windowsOwnedBy(const FormWindow* mainWindow)
 {
     return mainWindow->findChildren<FormWindow*>(Qt::FindDirectChildrenOnly).size();
@@ -136,7 +141,7 @@ void WindowSetTest::otherWindowsAreBuiltOnceTheTitleScreenIsPainted()
     ContestWindows windows;
     FormWindow* title = windows.window(Window::Form1);
     // Only the paint can have built them.
-    title->findChild<QTimer*>(QStringLiteral("BuildRestTimer"))->setInterval(3'600'000);
+    buildRestTimer(title)->setInterval(3'600'000);
     windows.showMainWindow();
     QCOMPARE(windowsOwnedBy(title), 0);
 
@@ -156,7 +161,7 @@ void WindowSetTest::otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted()
     QCoreApplication::processEvents();
     QCOMPARE(windowsOwnedBy(title), 0);
 
-    auto* buildRest = title->findChild<QTimer*>(QStringLiteral("BuildRestTimer"));
+    QTimer* buildRest = buildRestTimer(title);
     QVERIFY(buildRest->isActive());
     QCOMPARE_LE(buildRest->interval(), 1000);
     buildRest->start(0);
