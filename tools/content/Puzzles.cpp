@@ -25,6 +25,7 @@ constexpr std::array kKinds = {
     Kind{"chessboard", drawChessboard},
     Kind{"codeLock", drawCodeLock},
     Kind{"riddle", drawRiddle},
+    Kind{"conversion", drawConversion},
     Kind{"syllables", drawSyllables},
     Kind{"wordLengths", drawWordLengths},
     Kind{"rebus", drawRebus},
@@ -34,6 +35,7 @@ constexpr std::array kKinds = {
     Kind{"keyboard", drawKeyboard},
     Kind{"caesar", drawCaesar},
     Kind{"phoneKeypad", drawPhoneKeypad},
+    Kind{"keypadWord", drawKeypadWord},
     Kind{"morse", drawMorse},
     Kind{"password", drawPassword},
 };
