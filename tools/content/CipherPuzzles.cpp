@@ -318,11 +318,7 @@ void drawPassword(const PuzzleArea& area)
     }
     QStringList codes;
     for (QChar letter : word) {
-        const auto index = alphabet.indexOf(letter.toUpper());
-        if (index < 0) {
-            throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(letter));
-        }
-        codes.append(QString::number(index + 1));
+        codes.append(QString::number(alphabetNumber(alphabet, letter)));
     }
     const QString binary = QString::number(value, 2);
 

@@ -66,6 +66,15 @@ QColor tint(const QColor& colour, qreal amount)
     return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
 }
 
+int alphabetNumber(const QString& alphabet, QChar letter)
+{
+    const auto index = alphabet.indexOf(letter.toUpper());
+    if (index < 0) {
+        throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(letter));
+    }
+    return static_cast<int>(index) + 1;
+}
+
 int drawIntro(const PuzzleArea& area, int pixels)
 {
     const QString text = textOf(area.puzzle, QStringLiteral("text"));

@@ -92,9 +92,9 @@ void drawSyllables(const PuzzleArea& area)
     const int radius = 17;
     const int step = 66;
     const int firstX = box.center().x() - step * (count - 1) / 2;
-    painter.setPen(QPen(area.accent, 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(firstX, lineY, firstX + step * (count - 1) + radius + 18, lineY);
     const int tipX = firstX + step * (count - 1) + radius + 18;
+    painter.setPen(QPen(area.accent, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(firstX, lineY, tipX, lineY);
     painter.setBrush(area.accent);
     painter.drawPolygon(QPolygonF(
         {QPointF(tipX + 6, lineY), QPointF(tipX - 8, lineY - 8), QPointF(tipX - 8, lineY + 8)}));
@@ -420,14 +420,8 @@ void drawAnagram(const PuzzleArea& area)
     // With an alphabet, each letter is shown by its number in it: one more step to the answer.
     const QString alphabet = area.puzzle.value(QStringLiteral("alphabet")).toString();
     const auto shown = [&alphabet](QChar letter) {
-        if (alphabet.isEmpty()) {
-            return QString(letter);
-        }
-        const auto index = alphabet.indexOf(letter.toUpper());
-        if (index < 0) {
-            throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(letter));
-        }
-        return QString::number(index + 1);
+        return alphabet.isEmpty() ? QString(letter)
+                                  : QString::number(alphabetNumber(alphabet, letter));
     };
     // Two-digit numbers need a smaller face than letters to keep clear of the tile's edges.
     const QFont font = fontOf(Face::SansBold, alphabet.isEmpty() ? 19 : 16);
