@@ -272,7 +272,8 @@ void WindowSetTest::controlsAreBuiltAsTheTableSays()
         }
     }
     // Tahoma at 11 px draws "Номер школы" a pixel wider than its box.
-    QCOMPARE(program.control(Window::Form2, "Label3")->width(), 69);
+    QCOMPARE(program.control(Window::Form2, "Label3")->width(),
+             windowset::controlSpec(windowset::windowSpec(Window::Form2), "Label3").box.width + 1);
 }
 
 void WindowSetTest::noTextIsClipped()
