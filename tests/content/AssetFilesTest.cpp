@@ -10,6 +10,16 @@
 #include <string>
 #include <vector>
 
+namespace zeltir::windowset {
+
+// Names the picture in test output.
+void PrintTo(const PictureFile& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
+
+} // namespace zeltir::windowset
+
 namespace {
 
 using zeltir::windowset::PictureFile;

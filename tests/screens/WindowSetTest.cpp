@@ -625,11 +625,14 @@ void WindowSetTest::applicationTitle()
 
 void WindowSetTest::onlyTheProgramsOwnFontsAreKnown()
 {
-    // The system's fonts stay unread: reading them is most of what text costs at start-up. DejaVu
-    // Sans is installed with the build's packages.
-    const QStringList families = QFontDatabase::families();
-    QVERIFY(families.contains(QStringLiteral("Tahoma")));
-    QVERIFY(!families.contains(QStringLiteral("DejaVu Sans")));
+    // The system's fonts stay unread: reading them is most of what text costs at start-up. Any
+    // font the machine has besides the program's own would show up here, beside the generic
+    // names Qt always lists.
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString& family) {
+        return QStringList{"Monospace", "Sans Serif", "Serif"}.contains(family);
+    });
+    QCOMPARE(families, QStringList{QStringLiteral("Tahoma")});
 }
 
 } // namespace zeltir::testing
