@@ -1,4 +1,5 @@
 #include "Contest.h"
+#include "Windows1251.h"
 
 namespace zeltir {
 

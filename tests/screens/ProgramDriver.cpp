@@ -3,6 +3,7 @@
 #include "ContestAnswers.h"
 #include "ResultLine.h"
 #include "StageWindow.h"
+#include "Windows1251.h"
 
 #include <QAbstractButton>
 #include <QApplication>

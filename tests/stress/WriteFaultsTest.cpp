@@ -2,6 +2,7 @@
 #include "FakeScreenSet.h"
 #include "IoError.h"
 #include "TempFolder.h"
+#include "Windows1251.h"
 
 #include <cerrno>
 #include <cstring>
