@@ -56,6 +56,9 @@ IoError IoError::fromErrno(int error)
     case EPERM:
     case EISDIR:
     case EROFS:
+    // A link in the file's place, which is never followed, or a socket or device file.
+    case ELOOP:
+    case ENXIO:
         return IoError(kAccessDenied);
     case ENOSPC:
     case EDQUOT:

@@ -1,4 +1,5 @@
 #include "ResultLine.h"
+
 #include "Windows1251.h"
 
 #include <gtest/gtest.h>
