@@ -36,8 +36,8 @@ class FormWindow : public QWidget
   protected:
     // Links the controls in this tab order; the first takes the focus when the window is shown.
     void linkTabOrder(std::initializer_list<QWidget*> controls);
-    // Runs a handler. A result line that cannot be written surfaces here as the error report;
-    // every window stays as it was.
+    // Runs a handler. Any exception it throws (a result line that cannot be written, or any
+    // other failure) surfaces here as the error report; every window stays as it was.
     void runHandler(const std::function<void()>& handler);
 
     void setVisible(bool visible) override;
