@@ -9,8 +9,9 @@
 
 namespace zeltir {
 
-ContestWindows::ContestWindows(ResultFileOptions resultFiles)
-    : contest_(screens_, std::move(resultFiles)), form1_(std::make_unique<TitleWindow>(screens_))
+ContestWindows::ContestWindows(ResultFileOptions resultFiles, TimeSource now)
+    : contest_(screens_, std::move(resultFiles)), now_(std::move(now)),
+      form1_(std::make_unique<TitleWindow>(screens_))
 {
     screens_.add(form1_.get());
     screens_.addLater([this] { addOtherWindows(); });
@@ -29,7 +30,7 @@ void ContestWindows::addOtherWindows()
     screens_.add(new RegistrationWindow(contest_, form1_.get()));
     const StageWindow* clock = nullptr;
     for (const StageRow& row : kStageRows) {
-        auto* stage = new StageWindow(row, contest_, clock, form1_.get());
+        auto* stage = new StageWindow(row, contest_, clock, now_, form1_.get());
         clock = clock ? clock : stage;
         screens_.add(stage);
     }

@@ -2,6 +2,7 @@
 
 #include "Contest.h"
 #include "QtScreenSet.h"
+#include "StageTimer.h"
 
 #include <memory>
 
@@ -19,7 +20,9 @@ class TitleWindow;
 class ContestWindows
 {
   public:
-    explicit ContestWindows(ResultFileOptions resultFiles = {});
+    // The stage timers read the time from `now`.
+    explicit ContestWindows(ResultFileOptions resultFiles = {},
+                            TimeSource now = TickSchedule::Clock::now);
     ~ContestWindows();
 
     // What can start before the QApplication exists, while Qt starts up: decoding the icon and
@@ -39,6 +42,7 @@ class ContestWindows
 
     QtScreenSet screens_;
     Contest contest_;
+    TimeSource now_;
     // Destroyed first, and with it every window it owns.
     std::unique_ptr<TitleWindow> form1_;
 };

@@ -3,7 +3,6 @@
 #include "Contest.h"
 #include "Controls.h"
 #include "LineEdit.h"
-#include "StageTimer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,7 +22,7 @@ QString creationTitle(const StageRow& row)
 } // namespace
 
 StageWindow::StageWindow(const StageRow& row, Contest& contest, const StageWindow* clock,
-                         QWidget* owner)
+                         const TimeSource& now, QWidget* owner)
     : FormWindow(stageWindow(row.stage), {854, 668}, creationTitle(row), row.buttons, owner),
       stage_(row.stage), contest_(contest), clock_(clock ? clock : this)
 {
@@ -45,7 +44,7 @@ StageWindow::StageWindow(const StageRow& row, Contest& contest, const StageWindo
     }
     connect(next, &QPushButton::clicked, this, &StageWindow::Button1Click);
     connect(leave, &QPushButton::clicked, this, &StageWindow::Button2Click);
-    connect(new StageTimer(this), &StageTimer::tick, this, &StageWindow::Timer1Timer);
+    connect(new StageTimer(this, now), &StageTimer::tick, this, &StageWindow::Timer1Timer);
 }
 
 void StageWindow::Button1Click()

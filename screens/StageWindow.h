@@ -2,6 +2,7 @@
 
 #include "FormWindow.h"
 #include "StageTable.h"
+#include "StageTimer.h"
 
 class QLineEdit;
 
@@ -17,8 +18,10 @@ class StageWindow : public FormWindow
     Q_OBJECT
 
   public:
-    // `clock` is stage 1's window; null when this is stage 1's window.
-    StageWindow(const StageRow& row, Contest& contest, const StageWindow* clock, QWidget* owner);
+    // `clock` is stage 1's window; null when this is stage 1's window. The timer reads the time
+    // from `now`.
+    StageWindow(const StageRow& row, Contest& contest, const StageWindow* clock,
+                const TimeSource& now, QWidget* owner);
 
     // "Далее": checks the answer.
     void Button1Click();

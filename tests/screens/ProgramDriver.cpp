@@ -19,7 +19,9 @@
 
 namespace zeltir::testing {
 
-ProgramDriver::ProgramDriver() : windows(ResultFileOptions{folder.path().toStdString()})
+ProgramDriver::ProgramDriver()
+    : windows(ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
+              [this] { return now; })
 {
     windows.showMainWindow();
 }
@@ -135,6 +137,25 @@ void ProgramDriver::tickClock(int ticks) const
     auto* clock = qobject_cast<StageWindow*>(window(Window::Form3));
     for (int tick = 0; tick < ticks; ++tick) {
         clock->Timer1Timer();
+    }
+}
+
+void ProgramDriver::passSeconds(int seconds)
+{
+    // Found first: finding them builds the windows, and with them the timers, if need be.
+    QList<QTimer*> timers;
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        timers << window(stageWindow(stage))->findChild<QTimer*>(QStringLiteral("Timer1"));
+    }
+    for (int second = 0; second < seconds; ++second) {
+        now += std::chrono::seconds(1);
+        for (QTimer* timer : timers) {
+            if (timer->isActive()) {
+                QTimerEvent due(timer->timerId());
+                QCoreApplication::sendEvent(timer, &due);
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 }
 

@@ -11,7 +11,8 @@ class QPushButton;
 
 namespace zeltir::testing {
 
-// The program's windows on the offscreen platform, with result files in a temporary folder.
+// The program's windows on the offscreen platform, with result files in a temporary folder and
+// a clock of the test's own for the stage timers: time passes only when passSeconds() says so.
 // Controls are found by their names, as a participant finds them by their place.
 class ProgramDriver
 {
@@ -42,6 +43,9 @@ class ProgramDriver
     void setClock(const QString& clock) const;
     // Runs the stage-1 timer's handler the given number of times.
     void tickClock(int ticks) const;
+    // Lets the seconds pass one by one on the timers' clock, waking each running stage timer as
+    // the event loop does at its due time, and delivers the ticks.
+    void passSeconds(int seconds);
     // Stops the twenty timers so that the clock reads only what a test sets.
     void stopTimers() const;
 
@@ -54,6 +58,7 @@ class ProgramDriver
     QStringList resultFiles() const;
 
     QTemporaryDir folder;
+    TickSchedule::Clock::time_point now;
     ContestWindows windows;
 };
 
