@@ -17,9 +17,9 @@ struct ResultFileOptions
 // Appends one record (the bytes exactly as given, a whole line with its CR LF) to the file
 // `fileName` in the folder, creating the file when it is missing. Every platform gives the same
 // guarantees:
-// - Only a regular file in the folder itself is written to. A link (whatever it points to), a
-//   folder, a pipe, a device or a socket in the file's place fails with code 5, without blocking
-//   and without writing anywhere.
+// - Only a regular file is written to. A link in the file's place is never followed, whatever
+//   it points to; it, or a folder, a pipe, a device or a socket there, fails with code 5,
+//   without blocking and without writing anywhere.
 // - The file is locked against other writers while the record is written; a writer that keeps
 //   the lock longer than `lockWait` fails this one with code 32.
 // - No byte already in the file is changed or removed. When the file does not end with CR LF (a
