@@ -4,7 +4,7 @@ namespace zeltir {
 
 void Contest::LeaveBeforeStart()
 {
-    progress_.stageLabel = "0";
+    progress_.stageLabel = kNotStartedLabel;
     FinishRun();
 }
 

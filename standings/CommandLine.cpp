@@ -4,6 +4,7 @@
 #include "HtmlOutput.h"
 #include "Ranking.h"
 #include "ResultInputs.h"
+#include "ResultLine.h"
 #include "TextOutput.h"
 
 #include <CLI/CLI.hpp>
@@ -28,7 +29,8 @@ void describeOptions(CLI::App& app, Options& options)
     app.option_defaults()->group("Параметры");
     app.set_help_flag("-h,--help", "показать эту справку");
     app.add_option("paths", options.inputs,
-                   "файлы результатов и папки с ними (из папки берутся все res_loc_*.txt)")
+                   "файлы результатов и папки с ними (из папки берутся все " + ResultFileName("*") +
+                       ")")
         ->required()
         ->type_name("PATH");
     app.add_flag("--csv", options.csv,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeltir::standings {
@@ -16,10 +17,16 @@ enum class Reach
 // How a run ended, as its result line says.
 enum class Ending
 {
-    Early,     // "досрочно"
-    TimedOut,  // "   Время истекло!"
-    NotStarted // " - Зельтир не начат"
+    Early,     // the early status
+    TimedOut,  // the time-out status
+    NotStarted // the not-started tail
 };
+
+// A piece of the result line as the standings show it: without the spaces and dash around it.
+std::string_view shownPiece(std::string_view piece);
+
+// The shown text of the status, or of the not-started tail, that gives the ending.
+std::string_view endingText(Ending ending);
 
 // One run read from a result file. Texts are UTF-8.
 struct ResultEntry

@@ -2,14 +2,13 @@
 
 #include "Encoding.h"
 #include "LineParser.h"
+#include "ResultLine.h"
 
 #include <map>
 
 namespace zeltir::standings {
 namespace {
 
-constexpr std::string_view kFilePrefix = "res_loc_";
-constexpr std::string_view kFileSuffix = ".txt";
 constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf";
 
 std::string joinNumbers(const std::vector<int>& numbers)
@@ -26,12 +25,13 @@ std::string joinNumbers(const std::vector<int>& numbers)
 std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
 {
     const std::string name = file.filename().string();
-    if (name.size() < kFilePrefix.size() + kFileSuffix.size() || !name.starts_with(kFilePrefix) ||
-        !name.ends_with(kFileSuffix)) {
+    if (name.size() < kResultFilePrefix.size() + kResultFileSuffix.size() ||
+        !name.starts_with(kResultFilePrefix) || !name.ends_with(kResultFileSuffix)) {
         return std::nullopt;
     }
     const std::string_view school = std::string_view(name).substr(
-        kFilePrefix.size(), name.size() - kFilePrefix.size() - kFileSuffix.size());
+        kResultFilePrefix.size(),
+        name.size() - kResultFilePrefix.size() - kResultFileSuffix.size());
     return isWellFormedUtf8(school) ? std::string(school) : fromWindows1251(school).utf8;
 }
 

@@ -1,5 +1,7 @@
 #include "ResultInputs.h"
 
+#include "ResultLine.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -29,7 +31,7 @@ std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
     if (error) {
         fileError(result, folder, "папка не читается: " + error.message());
     } else if (files.empty()) {
-        fileError(result, folder, "в папке нет файлов res_loc_*.txt");
+        fileError(result, folder, "в папке нет файлов " + ResultFileName("*"));
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -39,7 +41,8 @@ void readFile(const fs::path& file, ReadResult& result)
 {
     const std::optional<std::string> school = schoolOfFileName(file);
     if (!school) {
-        fileError(result, file, "имя не вида res_loc_<школа>.txt, и школа неизвестна");
+        fileError(result, file,
+                  "имя не вида " + ResultFileName("<школа>") + ", и школа неизвестна");
         return;
     }
     std::ifstream stream(file, std::ios::binary);

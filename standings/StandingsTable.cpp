@@ -1,5 +1,7 @@
 #include "StandingsTable.h"
 
+#include "ResultLine.h"
+
 #include <algorithm>
 
 namespace zeltir::standings {
@@ -9,26 +11,13 @@ std::string stageText(const ResultEntry& entry)
 {
     switch (entry.reach) {
     case Reach::Finished:
-        return "Зельтир завершен";
+        return std::string(kFinishedLabel);
     case Reach::Stage:
         return std::to_string(entry.stage);
     case Reach::NeverStarted:
         break;
     }
     return "";
-}
-
-std::string statusText(Ending ending)
-{
-    switch (ending) {
-    case Ending::Early:
-        return "досрочно";
-    case Ending::TimedOut:
-        return "Время истекло!";
-    case Ending::NotStarted:
-        break;
-    }
-    return "Зельтир не начат";
 }
 
 std::string joinNotes(const std::vector<std::string>& notes)
@@ -49,7 +38,7 @@ std::vector<TableRow> tableRows(const std::vector<RankedEntry>& ranked)
     for (const RankedEntry& item : ranked) {
         const ResultEntry& entry = item.entry;
         rows.push_back({std::to_string(item.place), entry.names, entry.schoolClass, entry.school,
-                        stageText(entry), entry.time, statusText(entry.ending),
+                        stageText(entry), entry.time, std::string(endingText(entry.ending)),
                         joinNotes(entry.notes)});
     }
     return rows;

@@ -29,7 +29,7 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
 using TableRow = std::array<std::string, kColumnCount>;
 
 // The ranked runs as the texts of their cells. The stage of a finished run is the program's
-// own "Зельтир завершен"; the status is shown without the leading spaces the file gives it.
+// own finished label; the status is shown without the leading spaces the file gives it.
 std::vector<TableRow> tableRows(const std::vector<RankedEntry>& ranked);
 
 // True when some row has a note, so the note column is worth showing.
