@@ -56,8 +56,8 @@ std::string heading(const std::vector<std::string>& schools)
     return text;
 }
 
-bool writeHtmlFile(const std::string& file, std::string_view title,
-                   const std::vector<TableRow>& rows, std::ostream& err)
+bool writeHtmlFile(const std::string& file, std::string_view title, const TableRows& rows,
+                   std::ostream& err)
 {
     std::ofstream page(file, std::ios::binary | std::ios::trunc);
     if (page) {
@@ -89,14 +89,9 @@ int runStandings(int argc, const char* const* argv, std::ostream& out, std::ostr
         return app.exit(error, out, err) == 0 ? kAllRead : kCannotRun;
     }
 
-    ReadResult read = readInputs(options.inputs);
-    if (!options.schools.empty()) {
-        std::erase_if(read.entries, [&](const ResultEntry& entry) {
-            return std::find(options.schools.begin(), options.schools.end(), entry.school) ==
-                   options.schools.end();
-        });
-    }
-    const std::vector<TableRow> rows = tableRows(rank(std::move(read.entries)));
+    const ReadResult read = readInputs(options.inputs);
+    const std::vector<RankedRun> ranked = rank(read.runs, options.schools);
+    const RankedRows rows(read.runs, ranked);
     if (options.csv) {
         writeCsv(out, rows);
     } else {

@@ -47,9 +47,9 @@ std::string escaped(std::string_view text)
 
 } // namespace
 
-void writeHtml(std::ostream& out, std::string_view heading, const std::vector<TableRow>& rows)
+void writeHtml(std::ostream& out, std::string_view heading, const TableRows& rows)
 {
-    const std::size_t columns = anyNote(rows) ? kColumnCount : kNote;
+    const std::size_t columns = rows.anyNote() ? kColumnCount : kNote;
     out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
         << escaped(heading) << "</title>\n<style>\n"
         << kStyle << "</style>\n</head>\n<body>\n<h1>" << escaped(heading)
@@ -58,7 +58,9 @@ void writeHtml(std::ostream& out, std::string_view heading, const std::vector<Ta
         out << "<th>" << escaped(kColumnTitles[column]) << "</th>";
     }
     out << "</tr>\n</thead>\n<tbody>\n";
-    for (const TableRow& row : rows) {
+    TableRow row;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows.fill(index, row);
         out << "<tr>";
         for (std::size_t column = 0; column < columns; ++column) {
             out << (column == kPlace ? "<td class=\"place\">" : "<td>") << escaped(row[column])

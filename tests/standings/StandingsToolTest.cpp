@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FixedRows.h"
 #include "TempFolder.h"
 #include "TextOutput.h"
 
@@ -73,7 +74,7 @@ ToolRun standings(std::vector<std::string> args)
 std::string textTable(const std::vector<TableRow>& rows)
 {
     std::ostringstream out;
-    writeText(out, rows);
+    writeText(out, FixedRows(rows));
     return out.str();
 }
 
