@@ -25,6 +25,7 @@ class RunList
     void addNote(std::size_t run, std::string note);
 
     std::size_t size() const { return size_; }
+    const std::vector<std::string>& files() const { return files_; }
 
     std::string_view names(std::size_t run) const;
     std::string_view schoolClass(std::size_t run) const;

@@ -20,6 +20,13 @@ TableRow withNote(TableRow row, const char* note)
     return row;
 }
 
+PageFacts titled(std::string heading)
+{
+    PageFacts facts;
+    facts.heading = std::move(heading);
+    return facts;
+}
+
 template <typename Write> std::string written(Write write)
 {
     std::ostringstream out;
@@ -71,8 +78,9 @@ TEST(CsvOutput, QuotesEveryFieldAndDoublesQuotes)
 
 TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
 {
-    const std::string page =
-        written([](std::ostream& out) { writeHtml(out, "Итоги <школа 12>", FixedRows(kRows)); });
+    const std::string page = written([](std::ostream& out) {
+        writeHtml(out, titled("Итоги <школа 12>"), {}, FixedRows(kRows));
+    });
 
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
                          "<title>Итоги &lt;школа 12&gt;</title>",
@@ -83,14 +91,19 @@ TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
                         "<td>Время истекло!</td></tr>\n"),
               std::string::npos);
     EXPECT_EQ(page.find("Примечание"), std::string::npos);
-    for (const char* outside : {"src=", "href=", "<script", "@import", "url("}) {
+    for (const char* outside : {"src=", "href=", "<script", "@import"}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    }
+    // The only references are to the page's own parts.
+    for (std::size_t at = page.find("url("); at != std::string::npos;
+         at = page.find("url(", at + 1)) {
+        EXPECT_EQ(page[at + 4], '#') << page.substr(at, 20);
     }
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
 
     const std::vector<TableRow> noted = {withNote(kRows[0], "note")};
     EXPECT_NE(written([&](std::ostream& out) {
-                  writeHtml(out, "", FixedRows(noted));
+                  writeHtml(out, titled(""), {}, FixedRows(noted));
               }).find("<th>Примечание</th></tr>"),
               std::string::npos);
 }
