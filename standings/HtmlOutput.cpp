@@ -3,6 +3,7 @@
 #include "ReachChart.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zeltir::standings {
 namespace {
@@ -15,7 +16,9 @@ h2 { font-size: 1.1em; margin: 1em 0 0.4em; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #777; padding: 0.25em 0.6em; text-align: left; vertical-align: top;
          white-space: pre; }
-table.standings td:nth-child(2), table.standings td:nth-child(8) { white-space: pre-wrap; }
+table.standings { width: 100%; table-layout: fixed; }
+table.standings td { white-space: pre-wrap; overflow-wrap: anywhere; }
+div.block { content-visibility: auto; contain-intrinsic-size: auto 3000px; }
 th { background: #e8e8e8; }
 td.place, td.number { text-align: right; }
 table.standings tbody tr:nth-child(even) { background: #f4f4f4; }
@@ -43,6 +46,8 @@ section.table { page: table; }
 
 // Schools per column of the summary: four columns of fifty fit the first sheet under the chart.
 constexpr std::size_t kSchoolsPerColumn = 50;
+
+constexpr std::size_t kRowsPerBlock = 100;
 
 std::string escaped(std::string_view text)
 {
@@ -113,17 +118,35 @@ void writeGlance(std::ostream& out, const Overview& overview)
     out << "</section>\n";
 }
 
+// The full table in blocks of rows, each a table of its own with the same fixed column widths,
+// so that a browser lays out only the blocks in view: one table of thousands of rows takes it
+// seconds to open.
 void writeTable(std::ostream& out, const TableRows& rows)
 {
-    const std::size_t columns = rows.anyNote() ? kColumnCount : kNote;
-    out << "<section class=\"table\">\n<h2>Все участия</h2>\n<table class=\"standings\">\n"
-           "<thead>\n<tr>";
+    const bool notes = rows.anyNote();
+    const std::size_t columns = notes ? kColumnCount : kNote;
+    // Shares of the width, in per cent, with and without the note column.
+    constexpr std::array<int, kColumnCount> kWithNotes = {5, 24, 6, 9, 14, 8, 12, 22};
+    constexpr std::array<int, kColumnCount> kWithoutNotes = {6, 32, 7, 11, 17, 10, 17, 0};
+    std::string head = "<table class=\"standings\">\n<colgroup>";
     for (std::size_t column = 0; column < columns; ++column) {
-        out << "<th>" << escaped(kColumnTitles[column]) << "</th>";
+        head +=
+            "<col style=\"width: " + std::to_string((notes ? kWithNotes : kWithoutNotes)[column]) +
+            "%\">";
     }
-    out << "</tr>\n</thead>\n<tbody>\n";
+    head += "</colgroup>\n<thead>\n<tr>";
+    for (std::size_t column = 0; column < columns; ++column) {
+        head += "<th>" + escaped(kColumnTitles[column]) + "</th>";
+    }
+    head += "</tr>\n</thead>\n<tbody>\n";
+    constexpr std::string_view kFoot = "</tbody>\n</table>\n</div>\n";
+
+    out << "<section class=\"table\">\n<h2>Все участия</h2>\n";
     TableRow row;
     for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (index % kRowsPerBlock == 0) {
+            out << (index == 0 ? "" : kFoot) << "<div class=\"block\">\n" << head;
+        }
         rows.fill(index, row);
         out << "<tr>";
         for (std::size_t column = 0; column < columns; ++column) {
@@ -132,7 +155,10 @@ void writeTable(std::ostream& out, const TableRows& rows)
         }
         out << "</tr>\n";
     }
-    out << "</tbody>\n</table>\n</section>\n";
+    if (rows.size() == 0) {
+        out << "<div class=\"block\">\n" << head;
+    }
+    out << kFoot << "</section>\n";
 }
 
 void writeFoot(std::ostream& out, const PageFacts& facts)

@@ -21,7 +21,7 @@ struct PageFacts
 // The standings as one self-contained HTML page for the board: no scripts, no fonts, nothing
 // fetched, black and white in print. The first sheet holds the overview, a chart of how far the
 // runs got and a summary per school; the full table follows after a page break, and the facts
-// close the page in small print. Texts keep their spaces as typed; only names and notes wrap.
+// close the page in small print. Texts keep their spaces as typed and wrap within their column.
 // The note column appears only when some run has a note.
 void writeHtml(std::ostream& out, const PageFacts& facts, const Overview& overview,
                const TableRows& rows);
