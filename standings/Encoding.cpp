@@ -1,7 +1,6 @@
 #include "Encoding.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
 

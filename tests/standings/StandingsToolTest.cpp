@@ -108,10 +108,11 @@ std::vector<std::vector<std::string>> withTitles(const std::vector<TableRow>& ro
     return all;
 }
 
-// The cells of an HTML page's body rows, with the five escapes undone.
-std::vector<std::vector<std::string>> htmlCells(const std::string& page)
+// The cells of the HTML page's rows that `rowPattern` finds (its first group holding the
+// cells), with the five escapes undone.
+std::vector<std::vector<std::string>> cellsOfRows(const std::string& page,
+                                                  const std::regex& rowPattern)
 {
-    static const std::regex rowPattern("<tr>(<td.*)</tr>");
     static const std::regex cellPattern("<td[^>]*>([^<]*)</td>");
     std::vector<std::vector<std::string>> rows;
     for (std::sregex_iterator row(page.begin(), page.end(), rowPattern), end; row != end; ++row) {
@@ -131,6 +132,12 @@ std::vector<std::vector<std::string>> htmlCells(const std::string& page)
         }
     }
     return rows;
+}
+
+// The cells of the full table's body rows.
+std::vector<std::vector<std::string>> htmlCells(const std::string& page)
+{
+    return cellsOfRows(page, std::regex("<tr>(<td.*)</tr>"));
 }
 
 std::string fileText(const std::filesystem::path& file)
@@ -192,18 +199,7 @@ std::vector<std::vector<int>> barHeights(const std::string& page)
 
 std::vector<std::vector<std::string>> schoolRows(const std::string& page)
 {
-    static const std::regex rowPattern("<tr class=\"school\">(.*)</tr>");
-    static const std::regex cellPattern("<td[^>]*>([^<]*)</td>");
-    std::vector<std::vector<std::string>> rows;
-    for (std::sregex_iterator row(page.begin(), page.end(), rowPattern), end; row != end; ++row) {
-        const std::string cells = (*row)[1];
-        auto& texts = rows.emplace_back();
-        for (std::sregex_iterator cell(cells.begin(), cells.end(), cellPattern); cell != end;
-             ++cell) {
-            texts.push_back((*cell)[1]);
-        }
-    }
-    return rows;
+    return cellsOfRows(page, std::regex("<tr class=\"school\">(.*)</tr>"));
 }
 
 // The page made at a moment the test fixes, as reproducible builds fix it.
