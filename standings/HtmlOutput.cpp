@@ -31,7 +31,7 @@ table.schools th { white-space: normal; vertical-align: bottom; }
 footer { margin-top: 2em; font-size: 0.75em; color: #333; }
 @page { size: A4 portrait; margin: 0.5cm; }
 @page table { size: A4 landscape; margin: 1.5cm; }
-section.table { page: table; }
+section.table, footer { page: table; }
 @media print {
   body { margin: 0; font-size: 9pt; }
   section.glance { break-after: page; }
@@ -47,6 +47,7 @@ section.table { page: table; }
 // Schools per column of the summary: four columns of fifty fit the first sheet under the chart.
 constexpr std::size_t kSchoolsPerColumn = 50;
 
+// Rows per block of the full table.
 constexpr std::size_t kRowsPerBlock = 100;
 
 std::string escaped(std::string_view text)
