@@ -1,39 +1,22 @@
 #include "StageAnswers.h"
 
-#include "AnswerDigests.h"
-
-#include <sodium.h>
-#include <stdexcept>
+#include <utility>
 
 namespace zeltir {
-namespace {
 
-bool matches(std::string_view typed, const AnswerDigest& expected)
+StageAnswers::StageAnswers(const AnswerTable& table, Derivation derive)
+    : table_(table), derive_(std::move(derive))
 {
-    static const bool ready = sodium_init() >= 0;
-    if (!ready) {
-        throw std::runtime_error("libsodium could not be initialised");
-    }
-    AnswerDigest digest{};
-    crypto_generichash(digest.data(), digest.size(),
-                       reinterpret_cast<const unsigned char*>(typed.data()), typed.size(),
-                       kAnswerKey.data(), kAnswerKey.size());
-    return sodium_memcmp(digest.data(), expected.data(), digest.size()) == 0;
 }
 
-} // namespace
-
-bool isStageAnswer(int stage, std::string_view typed)
+bool StageAnswers::opensStage(int stage, std::string_view typed) const
 {
-    if (stage < 1 || stage > kStageCount) {
-        return false;
-    }
-    return matches(typed, kStageAnswerDigests[static_cast<std::size_t>(stage - 1)]);
-}
-
-bool isMasterCode(std::string_view typed)
-{
-    return matches(typed, kMasterCodeDigest);
+    const AnswerDigest& stageDigest = table_.stageDigests.at(static_cast<std::size_t>(stage - 1));
+    const AnswerDigest digest = derive_(typed, table_.salt, table_.cost);
+    // Both comparisons run whatever the first gives.
+    const bool isAnswer = sameDigest(digest, stageDigest);
+    const bool isMasterCode = sameDigest(digest, table_.masterCodeDigest);
+    return isAnswer || isMasterCode;
 }
 
 } // namespace zeltir

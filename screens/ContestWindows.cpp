@@ -9,8 +9,9 @@
 
 namespace zeltir {
 
-ContestWindows::ContestWindows(ResultFileOptions resultFiles)
-    : contest_(screens_, std::move(resultFiles)), form1_(std::make_unique<TitleWindow>(screens_))
+ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers)
+    : contest_(screens_, std::move(resultFiles), std::move(answers)),
+      form1_(std::make_unique<TitleWindow>(screens_))
 {
     screens_.add(form1_.get());
     screens_.addLater([this] { addOtherWindows(); });

@@ -19,7 +19,8 @@ class TitleWindow;
 class ContestWindows
 {
   public:
-    explicit ContestWindows(ResultFileOptions resultFiles = {});
+    explicit ContestWindows(ResultFileOptions resultFiles = {},
+                            StageAnswers answers = StageAnswers());
     ~ContestWindows();
 
     // What can start before the QApplication exists, while Qt starts up: decoding the icon and
