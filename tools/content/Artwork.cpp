@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "ContestDescription.h"
+#include "Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -28,6 +29,11 @@ class Scatter
 };
 
 const QColor kGold(0xf6, 0xc3, 0x4a);
+
+QSize pictureSize(const zeltir::windowset::PictureFile& picture)
+{
+    return {picture.width, picture.height};
+}
 
 // The outline of text centred on a point.
 QPainterPath bannerPath(const QString& text, const QFont& font, QPointF centre)
@@ -127,7 +133,7 @@ void drawTrophy(Canvas& canvas, QPointF top, qreal size, const QString& engravin
 
 QImage drawTitleArt(const QJsonObject& title)
 {
-    Canvas canvas(QSize(689, 457), Qt::black);
+    Canvas canvas(pictureSize(zeltir::windowset::kTitlePicture), Qt::black);
     QPainter& painter = canvas.painter();
     const QRectF area = canvas.rect();
     QLinearGradient sky(0, 0, 0, area.height());
@@ -179,7 +185,7 @@ QImage drawTitleArt(const QJsonObject& title)
 
 QImage drawFinishArt(const QJsonObject& finish)
 {
-    Canvas canvas(QSize(810, 540), Qt::white);
+    Canvas canvas(pictureSize(zeltir::windowset::kFinishPicture), Qt::white);
     QPainter& painter = canvas.painter();
     const QRectF area = canvas.rect();
     QRadialGradient glow(area.center().x(), 170, 520);

@@ -1,0 +1,192 @@
+#include "WindowTable.h"
+
+#include "ClockText.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zeltir::windowset {
+namespace {
+
+static_assert(kStagePictures.size() == kStageCount && kStageRows.size() == kStageCount);
+
+constexpr Font kHeadingFont{27};
+constexpr Font kButtonFont{16, true};
+constexpr Size kLargeClient{854, 668};
+constexpr Box kLargePictureBox{20, 47, 810, 540};
+constexpr Box kExitButtonBox{740, 8, 90, 33};
+
+WindowSpec titleWindow()
+{
+    return {Window::Form1,
+            {854, 588},
+            "Зельтир 2013",
+            Frame::NoCaptionButtons,
+            kTitlePicture,
+            PicturePlacement::TopLeft,
+            {
+                {ControlKind::Picture, "Image1", {80, 56, 689, 457}, {}},
+                {ControlKind::CentredLabel,
+                 "Label1",
+                 {304, 8, 208, 33},
+                 "Зельтир 2013",
+                 {27, true},
+                 Colour::Red},
+                {ControlKind::PushButton,
+                 "Button1",
+                 {216, 529, 150, 33},
+                 "Регистрация",
+                 kButtonFont,
+                 Colour::Default,
+                 Handler::OpenRegistration},
+                {ControlKind::PushButton,
+                 "Button2",
+                 {496, 529, 150, 33},
+                 "Выход",
+                 kButtonFont,
+                 Colour::Default,
+                 Handler::CloseProgram},
+            },
+            {"Button1", "Button2"},
+            false};
+}
+
+WindowSpec registrationWindow()
+{
+    // Every control in the window font.
+    return {Window::Form2,
+            {436, 159},
+            "Регистрация участника (команды)",
+            Frame::NoCaptionButtons,
+            {},
+            PicturePlacement::Centred,
+            {
+                {ControlKind::Label,
+                 "Label1",
+                 {16, 8, 271, 13},
+                 "Фамилия Имя (несколько участников через запятую)"},
+                {ControlKind::Edit, "Edit1", {16, 27, 401, 21}, {}},
+                {ControlKind::Label, "Label2", {16, 54, 29, 13}, "Класс"},
+                {ControlKind::EditableCombo, "ComboBox1", {16, 73, 66, 21}, {}},
+                {ControlKind::Label, "Label3", {128, 54, 68, 13}, "Номер школы"},
+                {ControlKind::Edit, "Edit2", {128, 73, 121, 21}, {}},
+                {ControlKind::PushButton,
+                 "Button1",
+                 {112, 112, 100, 25},
+                 "Пройти зельтир",
+                 {},
+                 Colour::Default,
+                 Handler::StartRun},
+                {ControlKind::PushButton,
+                 "Button2",
+                 {240, 112, 100, 25},
+                 "Выход",
+                 {},
+                 Colour::Default,
+                 Handler::LeaveBeforeStart},
+            },
+            // The school field comes before the class field.
+            {"Edit1", "Edit2", "ComboBox1", "Button1", "Button2"},
+            false};
+}
+
+WindowSpec stageWindow(const StageRow& row)
+{
+    const Window window = zeltir::stageWindow(row.stage);
+    // Stage 1's title is the clock itself; the others show their name until their first tick.
+    std::string title = row.stage == 1 ? std::string(kClockStart) : windowName(window);
+    std::vector<std::string_view> tabOrder{"Edit1", "Button1", "Button2"};
+    if (row.focus == StageFocus::Exit) {
+        std::reverse(tabOrder.begin(), tabOrder.end());
+    }
+    return {window,
+            kLargeClient,
+            std::move(title),
+            row.frame,
+            row.picture,
+            PicturePlacement::Centred,
+            {
+                {ControlKind::Picture, "Image1", kLargePictureBox, {}},
+                {ControlKind::CentredLabel,
+                 "Label1",
+                 {352, 8, row.headingWidth, 33},
+                 "Этап №" + std::to_string(row.stage),
+                 kHeadingFont,
+                 Colour::Red},
+                {ControlKind::CentredLabel,
+                 "Label2",
+                 {20, 608, 213, 33},
+                 "Ключевое слово:",
+                 kHeadingFont},
+                {ControlKind::Edit, "Edit1", {239, 605, 484, 41}, {}, kHeadingFont, Colour::Blue},
+                {ControlKind::PushButton,
+                 "Button1",
+                 {740, 608, 90, 33},
+                 "Далее",
+                 kButtonFont,
+                 Colour::Default,
+                 Handler::SubmitAnswer},
+                {ControlKind::PushButton, "Button2", kExitButtonBox, "Выход", kButtonFont,
+                 Colour::Default, Handler::LeaveStage},
+            },
+            std::move(tabOrder),
+            true};
+}
+
+WindowSpec finishWindow()
+{
+    // Label1 shows the time taken once stage 20 is solved.
+    return {Window::Form23,
+            kLargeClient,
+            "Зельтир завершен!",
+            Frame::NoCaptionButtons,
+            kFinishPicture,
+            PicturePlacement::Centred,
+            {
+                {ControlKind::Picture, "Image1", kLargePictureBox, {}},
+                {ControlKind::CentredLabel,
+                 "Label2",
+                 {20, 608, 250, 33},
+                 "Затраченное время:",
+                 kHeadingFont},
+                {ControlKind::CentredLabel,
+                 "Label1",
+                 {292, 608, 110, 33},
+                 std::string(kClockStart),
+                 kHeadingFont},
+                {ControlKind::PushButton, "Button2", kExitButtonBox, "Выход", kButtonFont,
+                 Colour::Default, Handler::LeaveFinished},
+            },
+            {"Button2"},
+            false};
+}
+
+} // namespace
+
+WindowSpec windowSpec(Window window)
+{
+    const int number = static_cast<int>(window);
+    if (window == Window::Form1) {
+        return titleWindow();
+    }
+    if (window == Window::Form2) {
+        return registrationWindow();
+    }
+    if (window == Window::Form23) {
+        return finishWindow();
+    }
+    return stageWindow(kStageRows.at(static_cast<std::size_t>(number - 3)));
+}
+
+const ControlSpec& controlSpec(const WindowSpec& window, std::string_view name)
+{
+    const auto found =
+        std::find_if(window.controls.begin(), window.controls.end(),
+                     [name](const ControlSpec& control) { return control.name == name; });
+    if (found == window.controls.end()) {
+        throw std::out_of_range(windowName(window.window) + " has no control " + std::string(name));
+    }
+    return *found;
+}
+
+} // namespace zeltir::windowset

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "Pictures.h"
+#include "Window.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program's twenty-three windows as data, for every window layer to build from. Sizes and
+// positions are pixels at 96 dpi in client coordinates; texts are UTF-8. Nothing here depends on
+// a toolkit.
+namespace zeltir::windowset {
+
+struct Size
+{
+    int width;
+    int height;
+};
+
+// A control's place in its window's client area.
+struct Box
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Every window draws in Tahoma on the system's button-face colour. A control that sets no font of
+// its own uses the window font: Tahoma with an 11-pixel character height, not bold.
+inline constexpr std::string_view kFontFamily = "Tahoma";
+inline constexpr int kWindowFontPixels = 11;
+
+struct Font
+{
+    int pixels = kWindowFontPixels;
+    bool bold = false;
+};
+
+enum class ControlKind
+{
+    Label,         // text left-aligned, vertically centred
+    CentredLabel,  // text centred both ways
+    Edit,          // single line, no length limit, starts empty
+    EditableCombo, // drop-down list whose field takes typed text
+    PushButton,    // never a default or cancel button; Enter and Space press it when focused
+    Picture        // Image1: shows its window's picture (see WindowSpec::placement)
+};
+
+// The colour of a control's text; Default keeps the system's window text colour.
+enum class Colour
+{
+    Default,
+    Red,
+    Blue
+};
+
+// What pressing a push button does, by the contest operation it runs.
+enum class Handler
+{
+    None,
+    OpenRegistration, // title "Регистрация": hide Form1, fill the class list, show Form2
+    CloseProgram,     // title "Выход": close Form1, which ends the program; nothing is written
+    StartRun,         // registration "Пройти зельтир"
+    LeaveBeforeStart, // registration "Выход"
+    SubmitAnswer,     // stage "Далее"
+    LeaveStage,       // stage "Выход"
+    LeaveFinished     // finish "Выход"
+};
+
+// Labels size themselves to their text and keep their left edge: a label's box is its size for
+// the text given here, and a font that draws the text wider widens it to the right.
+struct ControlSpec
+{
+    ControlKind kind;
+    std::string_view name;
+    Box box;
+    std::string text;
+    Font font = {};
+    Colour colour = Colour::Default;
+    Handler handler = Handler::None;
+};
+
+enum class Frame
+{
+    NoCaptionButtons, // a title bar and nothing else: no system menu, minimise, maximise or close
+    SystemMenuAndCloseBox // stage 4's Form6: its close box only hides it, as any window but Form1
+};
+
+enum class PicturePlacement
+{
+    Centred, // centred in the box; a larger picture is scaled down with its proportions kept
+    TopLeft  // drawn at its own size from the box's top-left corner, clipped to the box
+};
+
+// One window: a fixed-size frame centred on the desktop the first time it is shown. When it is
+// shown, the keyboard focus goes to the first control of its tab order.
+struct WindowSpec
+{
+    Window window;
+    Size clientSize;
+    // The title at creation. Stage 1's is the contest clock; stages 2 to 20 replace theirs with the
+    // clock at their timer's first tick.
+    std::string title;
+    Frame frame;
+    PictureFile picture;
+    PicturePlacement placement;
+    // In creation order.
+    std::vector<ControlSpec> controls;
+    // Control names; the controls not named here never take the focus.
+    std::vector<std::string_view> tabOrder;
+    // Stage windows own a timer "Timer1" ticking every kTimerIntervalMs from creation on.
+    bool hasTimer;
+};
+
+inline constexpr int kTimerIntervalMs = 1000;
+
+// The window as it is created. Every window exists from start-up, Form1 (the main window) first.
+WindowSpec windowSpec(Window window);
+// The control of that name; the window must have it.
+const ControlSpec& controlSpec(const WindowSpec& window, std::string_view name);
+
+// Which control of a stage window has the focus when it is shown.
+enum class StageFocus
+{
+    Answer, // tab order Edit1, Button1, Button2
+    Exit    // tab order Button2, Button1, Edit1: Enter or Space straight away presses "Выход"
+};
+
+// What sets one stage window apart from the other nineteen; the rest of its layout is common.
+struct StageRow
+{
+    int stage;
+    PictureFile picture;
+    // Label1 "Этап №n": wider once n has two digits.
+    int headingWidth;
+    StageFocus focus;
+    Frame frame;
+};
+
+inline constexpr int kNarrowHeading = 112;
+inline constexpr int kWideHeading = 127;
+
+inline constexpr std::array<StageRow, 20> kStageRows{{
+    {1, kStagePictures[0], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {2, kStagePictures[1], kNarrowHeading, StageFocus::Exit, Frame::NoCaptionButtons},
+    {3, kStagePictures[2], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {4, kStagePictures[3], kNarrowHeading, StageFocus::Answer, Frame::SystemMenuAndCloseBox},
+    {5, kStagePictures[4], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {6, kStagePictures[5], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {7, kStagePictures[6], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {8, kStagePictures[7], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {9, kStagePictures[8], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {10, kStagePictures[9], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {11, kStagePictures[10], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {12, kStagePictures[11], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {13, kStagePictures[12], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {14, kStagePictures[13], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {15, kStagePictures[14], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {16, kStagePictures[15], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {17, kStagePictures[16], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {18, kStagePictures[17], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {19, kStagePictures[18], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+    {20, kStagePictures[19], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
+}};
+
+// The registration window's class list (ComboBox1), added by "Регистрация" rather than at
+// creation, and the height of its items.
+inline constexpr std::array<std::string_view, 11> kClassItems{"1", "2", "3", "4",  "5", "6",
+                                                              "7", "8", "9", "10", "11"};
+inline constexpr int kClassItemHeight = 13;
+
+} // namespace zeltir::windowset
