@@ -60,7 +60,9 @@ IoError IoError::fromErrno(int error)
     case ENXIO:
         return IoError(kAccessDenied);
     case ENOSPC:
+#ifdef EDQUOT // Windows' C library has no disk quotas.
     case EDQUOT:
+#endif
         return IoError(kDiskFull);
     case EAGAIN:
     case ETXTBSY:

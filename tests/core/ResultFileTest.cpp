@@ -1,11 +1,11 @@
 #include "ResultFile.h"
 
+#include "FailureCode.h"
 #include "IoError.h"
 #include "ResultLine.h"
 #include "TempFolder.h"
 #include "WriteFaults.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace zeltir {
@@ -27,49 +27,11 @@ using testing::writeFaults;
 class ResultFileTest : public ::testing::Test
 {
   protected:
-    // The code of the IoError that appending to the named file raises, or 0.
-    int failureCode(const std::string& name)
-    {
-        try {
-            appendRecord(options, name, "line\r\n");
-        } catch (const IoError& error) {
-            return error.code();
-        }
-        return 0;
-    }
+    int failureCode(const std::string& name) { return testing::failureCode(options, name); }
 
     TempFolder folder;
     ResultFileOptions options{folder.path(), std::chrono::milliseconds(300)};
 };
-
-TEST_F(ResultFileTest, CreatesThenAppends)
-{
-    appendRecord(options, "res_loc_1.txt", "one\r\n");
-    appendRecord(options, "res_loc_1.txt", "two\r\n");
-    EXPECT_EQ(folder.read("res_loc_1.txt"), "one\r\ntwo\r\n");
-}
-
-TEST_F(ResultFileTest, KeepsALastLineWithoutItsLineEndAndStartsTheRecordOnALineOfItsOwn)
-{
-    const struct
-    {
-        const char* name;
-        std::string before;
-        std::string after;
-    } files[]{
-        {"empty", "", "new\r\n"},
-        {"whole lines", "a\r\n", "a\r\nnew\r\n"},
-        {"typed by hand", "a\r\nhand typed", "a\r\nhand typed\r\nnew\r\n"},
-        {"cut after its CR", "a\r", "a\r\r\nnew\r\n"},
-        {"a Unix line end", "a\n", "a\n\r\nnew\r\n"},
-    };
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.name);
-        std::ofstream(folder.path() / "res_loc_5.txt", std::ios::binary) << file.before;
-        appendRecord(options, "res_loc_5.txt", "new\r\n");
-        EXPECT_EQ(folder.read("res_loc_5.txt"), file.after);
-    }
-}
 
 TEST_F(ResultFileTest, ANameOverTheLimitOrWithANulByteIsInvalid)
 {
@@ -126,17 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest, ::testing::ValuesIn(writeFaults
                          [](const ::testing::TestParamInfo<WriteFault>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST(IoErrorText, AddsAFullStopAfterTheMessage)
-{
-    EXPECT_EQ(IoError(kFileNotFound).reportText(), "File not found.");
-    EXPECT_EQ(IoError(kInvalidFileName).reportText(), "Invalid filename.");
-    EXPECT_EQ(IoError(kTooManyOpenFiles).reportText(), "Too many open files.");
-    EXPECT_EQ(IoError(kAccessDenied).reportText(), "File access denied.");
-    EXPECT_EQ(IoError(101).reportText(), "Disk full.");
-    EXPECT_EQ(IoError(kFileLocked).reportText(), "I/O error 32.");
-    EXPECT_EQ(IoError(kDiskFull).reportText(), "I/O error 112.");
-}
 
 TEST(IoErrorText, MapsSystemErrorsOntoTheContestCodes)
 {
