@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Pictures.h"
+#include "WindowTable.h"
+
+#include <string_view>
+#include <windows.h>
+
+namespace zeltir::win32 {
+
+// GDI+ from construction to destruction; pictures are decoded only in between.
+class GdiplusSession
+{
+  public:
+    GdiplusSession();
+    ~GdiplusSession();
+    GdiplusSession(const GdiplusSession&) = delete;
+    GdiplusSession& operator=(const GdiplusSession&) = delete;
+
+  private:
+    ULONG_PTR token_ = 0;
+};
+
+// Decodes the picture embedded in the program's resources under its file name; null when there
+// is none or it cannot be decoded. The caller owns the bitmap.
+HBITMAP decodePicture(std::string_view resourceName);
+
+// Where a picture of the given size is drawn in its box: centred, and scaled down with its
+// proportions kept when larger; or at its own size from the top-left corner (clipped by the
+// caller to the box).
+RECT placePicture(const RECT& box, SIZE picture, windowset::PicturePlacement placement);
+
+} // namespace zeltir::win32
