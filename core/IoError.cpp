@@ -58,7 +58,9 @@ IoError IoError::fromErrno(int error)
     case EROFS:
         return IoError(kAccessDenied);
     case ENOSPC:
+#ifdef EDQUOT // Windows' C library has no disk quotas.
     case EDQUOT:
+#endif
         return IoError(kDiskFull);
     case EAGAIN:
     case ETXTBSY:

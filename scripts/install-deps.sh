@@ -13,6 +13,8 @@ packages=(
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
     dpkg-dev
     libbenchmark-dev libxcb1-dev dbus-daemon
+    g++-mingw-w64-x86-64-posix libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev googletest
+    wine wine64
 )
 
 missing=()

@@ -9,3 +9,5 @@ cmake --preset testing
 cmake --build --preset testing
 ctest --preset testing
 bash scripts/fuzz.sh
+# The Windows program: cross-built, its tests run under Wine.
+cmake --workflow --preset windows

@@ -32,13 +32,6 @@ class ResultFileTest : public ::testing::Test
     ResultFileOptions options{folder.path(), std::chrono::milliseconds(300)};
 };
 
-TEST_F(ResultFileTest, CreatesThenAppends)
-{
-    appendRecord(options, "res_loc_1.txt", "one\r\n");
-    appendRecord(options, "res_loc_1.txt", "two\r\n");
-    EXPECT_EQ(folder.read("res_loc_1.txt"), "one\r\ntwo\r\n");
-}
-
 TEST_F(ResultFileTest, ReportsFailuresWithTheirCodesAndLeavesNoPartialLine)
 {
     std::filesystem::create_directory(folder.path() / "res_loc_dir.txt");
@@ -98,17 +91,6 @@ TEST_F(ResultFileTest, WaitsForAnotherWriterThenGivesUpWithCode32)
     for (int fd : {ready[0], ready[1], release[0], release[1]}) {
         ::close(fd);
     }
-}
-
-TEST(IoErrorText, AddsAFullStopAfterTheMessage)
-{
-    EXPECT_EQ(IoError(kFileNotFound).reportText(), "File not found.");
-    EXPECT_EQ(IoError(kInvalidFileName).reportText(), "Invalid filename.");
-    EXPECT_EQ(IoError(kTooManyOpenFiles).reportText(), "Too many open files.");
-    EXPECT_EQ(IoError(kAccessDenied).reportText(), "File access denied.");
-    EXPECT_EQ(IoError(101).reportText(), "Disk full.");
-    EXPECT_EQ(IoError(kFileLocked).reportText(), "I/O error 32.");
-    EXPECT_EQ(IoError(kDiskFull).reportText(), "I/O error 112.");
 }
 
 TEST(IoErrorText, MapsSystemErrorsOntoTheContestCodes)

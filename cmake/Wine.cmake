@@ -1,0 +1,17 @@
+# The cross build's test programs run under Wine, in a prefix of the build's own. The prefix is
+# booted once, as a build step, before any test program is listed or run; each test run starts
+# one Wine server for all its tests and ends it afterwards.
+find_program(ZELTIR_WINE wine REQUIRED)
+set(ZELTIR_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${ZELTIR_WINE_PREFIX})
+add_custom_command(
+    OUTPUT ${ZELTIR_WINE_PREFIX}/.booted
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
+    COMMENT "Booting the Wine prefix for the tests"
+    VERBATIM)
+add_custom_target(wine_prefix DEPENDS ${ZELTIR_WINE_PREFIX}/.booted)
+
+add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
+add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)

@@ -1,0 +1,203 @@
+#include "ResultFile.h"
+
+#include "IoError.h"
+
+#include <string_view>
+#include <thread>
+#include <windows.h>
+
+namespace zeltir {
+namespace {
+
+constexpr auto kSharingRetryPause = std::chrono::milliseconds(20);
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The system's error codes are the contest's: Windows reports 2, 3, 5, 32, 112 … itself.
+[[noreturn]] void throwLastError()
+{
+    throw IoError(static_cast<int>(::GetLastError()));
+}
+
+class FileHandle
+{
+  public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    ~FileHandle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    HANDLE get() const { return handle_; }
+
+    // Closes now and reports the outcome, so a failed close is not lost.
+    void closeChecked()
+    {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        if (!::CloseHandle(handle)) {
+            throwLastError();
+        }
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+// The file's full name in UTF-16, so that a Cyrillic school is right whatever the system's code
+// page. A name past the 259-character path limit is refused with the code Windows gives for it.
+std::wstring fullPath(const std::filesystem::path& folder, const std::string& fileName)
+{
+    if (fileName.find('\0') != std::string::npos) {
+        throw IoError(kInvalidFileName);
+    }
+    std::wstring name(fileName.size(), L'\0');
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, fileName.data(),
+                                             static_cast<int>(fileName.size()), name.data(),
+                                             static_cast<int>(name.size()));
+    if (length == 0 && !fileName.empty()) {
+        throw IoError(kInvalidFileName);
+    }
+    name.resize(static_cast<std::size_t>(length));
+    const std::filesystem::path path = folder / name;
+    std::wstring full(MAX_PATH, L'\0');
+    const DWORD needed =
+        ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (needed == 0) {
+        throwLastError();
+    }
+    if (needed >= MAX_PATH) {
+        throw IoError(kInvalidFileName);
+    }
+    full.resize(needed);
+    return full;
+}
+
+// Opens the file for appending, creating it when it is missing, with a share mode that lets
+// other programs read it but not write it. While another program holds it, retries until the
+// wait is over, then fails with code 32.
+FileHandle openForAppending(const std::wstring& path, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        // Write access as well as append, to cut a failed write back. A reparse point is opened
+        // as itself, not followed, so that it can be refused.
+        const HANDLE handle = ::CreateFileW(
+            path.c_str(), FILE_GENERIC_READ | FILE_APPEND_DATA | FILE_WRITE_DATA, FILE_SHARE_READ,
+            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            return FileHandle(handle);
+        }
+        if (::GetLastError() != ERROR_SHARING_VIOLATION) {
+            throwLastError();
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw IoError(kFileLocked);
+        }
+        std::this_thread::sleep_for(kSharingRetryPause);
+    }
+}
+
+// Only a plain file on a disk is written: a device, a folder, a symbolic link or junction, or a
+// file marked read-only (which Wine run by root would open) is refused as access denied.
+void checkPlainFile(HANDLE file)
+{
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        throw IoError(kAccessDenied);
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file, &information)) {
+        throwLastError();
+    }
+    constexpr DWORD refused =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_READONLY;
+    if ((information.dwFileAttributes & refused) != 0) {
+        throw IoError(kAccessDenied);
+    }
+}
+
+OVERLAPPED at(std::uint64_t offset)
+{
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return position;
+}
+
+// True when the file is empty or its last bytes are a line end. Nothing written before is ever
+// changed: a line left without its end gets one in front of the new record instead.
+bool endsWithLineEnd(HANDLE file, std::uint64_t size)
+{
+    if (size == 0) {
+        return true;
+    }
+    if (size < kLineEnd.size()) {
+        return false;
+    }
+    char last[2] = {};
+    DWORD got = 0;
+    OVERLAPPED position = at(size - kLineEnd.size());
+    if (!::ReadFile(file, last, sizeof last, &got, &position)) {
+        throwLastError();
+    }
+    return got == sizeof last && std::string_view(last, sizeof last) == kLineEnd;
+}
+
+// Writes the bytes at the offset with one write and flushes them to the disk; the system's error,
+// or ERROR_SUCCESS.
+DWORD writeToDisk(HANDLE file, std::string_view bytes, std::uint64_t offset)
+{
+    OVERLAPPED position = at(offset);
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, &position)) {
+        return ::GetLastError();
+    }
+    if (written != bytes.size()) {
+        // A file on a disk is written short only when the disk is full.
+        return ERROR_DISK_FULL;
+    }
+    if (!::FlushFileBuffers(file)) {
+        return ::GetLastError();
+    }
+    return ERROR_SUCCESS;
+}
+
+void cutBack(HANDLE file, std::uint64_t size)
+{
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+    ::SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end);
+}
+
+} // namespace
+
+void appendRecord(const ResultFileOptions& options, const std::string& fileName,
+                  std::string_view record)
+{
+    FileHandle file = openForAppending(fullPath(options.folder, fileName), options.lockWait);
+    checkPlainFile(file.get());
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file.get(), &size)) {
+        throwLastError();
+    }
+    const auto before = static_cast<std::uint64_t>(size.QuadPart);
+
+    std::string bytes;
+    if (!endsWithLineEnd(file.get(), before)) {
+        bytes = kLineEnd;
+    }
+    bytes += record;
+    // One write of the whole record at the end; no other writer can open the file meanwhile.
+    const DWORD error = writeToDisk(file.get(), bytes, before);
+    if (error != ERROR_SUCCESS) {
+        // No partial record: cut the file back to what it held before this write.
+        cutBack(file.get(), before);
+        throw IoError(static_cast<int>(error));
+    }
+    file.closeChecked();
+}
+
+} // namespace zeltir
