@@ -4,7 +4,7 @@
 // The comparison uses processor time: decoding runs on one thread, and on a busy machine the wall
 // clock also counts the time the thread waited for a processor.
 #include "PictureBox.h"
-#include "StageTable.h"
+#include "Pictures.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -21,10 +21,7 @@ namespace {
 const std::string kOurs = "loadPicture/";
 const std::string kBare = "libjpeg-turbo/";
 
-bool isJpeg(const StageRow& row)
-{
-    return std::string_view(row.picture).ends_with(".jpg");
-}
+using windowset::PictureFile;
 
 QByteArray pictureBytes(const QString& name)
 {
@@ -63,9 +60,10 @@ std::unique_ptr<unsigned char[]> bareDecode(const QByteArray& bytes)
     return pixels;
 }
 
-void registerStage(const StageRow& row)
+void registerStage(const PictureFile& picture)
 {
-    const QString name = QLatin1String(row.picture);
+    const QString name =
+        QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
     benchmark::RegisterBenchmark((kOurs + name.toStdString()).c_str(),
                                  [name](benchmark::State& state) {
                                      for (auto _ : state) {
@@ -74,7 +72,7 @@ void registerStage(const StageRow& row)
                                      }
                                  })
         ->Unit(benchmark::kMicrosecond);
-    if (!isJpeg(row)) {
+    if (picture.format != windowset::PictureFormat::Jpeg) {
         return; // A bitmap: Qt reads it, and libjpeg has nothing to set against it.
     }
     const QByteArray bytes = pictureBytes(name);
@@ -117,8 +115,8 @@ void printComparison(const std::map<std::string, double>& medians)
     double ours = 0;
     double bare = 0;
     double worst = 0;
-    for (const StageRow& row : kStageRows) {
-        const std::string name = row.picture;
+    for (const PictureFile& picture : windowset::kStagePictures) {
+        const std::string name(picture.name);
         const auto load = medians.find(kOurs + name);
         const auto floor = medians.find(kBare + name);
         if (load == medians.end()) {
@@ -161,8 +159,8 @@ int main(int argc, char* argv[])
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 2;
     }
-    for (const zeltir::StageRow& row : zeltir::kStageRows) {
-        zeltir::registerStage(row);
+    for (const zeltir::windowset::PictureFile& picture : zeltir::windowset::kStagePictures) {
+        zeltir::registerStage(picture);
     }
     zeltir::MedianKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -14,7 +14,7 @@
 namespace zeltir {
 namespace {
 
-const QString kIcon = QStringLiteral("icon.png");
+const QString kIcon = qtText(windowset::kIconPicture.name);
 
 // The windows draw only the embedded Tahoma faces. A font configuration without the system's
 // fonts spares start-up reading the whole system font list, which costs more than building the
@@ -45,7 +45,7 @@ void prepareApplication()
     addEmbeddedFont(QStringLiteral(":/fonts/tahoma.ttf"));
     addEmbeddedFont(QStringLiteral(":/fonts/tahomabd.ttf"));
     // Every window, control and message uses it unless it sets its own.
-    QApplication::setFont(tahoma(11));
+    QApplication::setFont(tahoma(windowset::kWindowFontPixels));
     // Not read by Qt, which would load every image plugin at start-up to make sure of the format.
     QApplication::setWindowIcon(QPixmap::fromImage(loadPicture(kIcon)));
     QApplication::setQuitOnLastWindowClosed(false);

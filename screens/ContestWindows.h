@@ -3,7 +3,10 @@
 #include "Contest.h"
 #include "QtScreenSet.h"
 
+#include <QObject>
 #include <memory>
+
+class QTimer;
 
 namespace zeltir {
 
@@ -13,14 +16,15 @@ class TitleWindow;
 // screen Form1 first, as the main window that owns the others) and living until this is
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
 //
-// The title screen comes up without waiting for the rest: the other windows are built once it
-// has been painted, as soon as one of them is asked for, or half a second after it is shown,
-// whichever comes first.
-class ContestWindows
+// The other 22 windows are built after the title shows: building them costs about as much as the
+// rest of start-up, and the title screen needs none of them to be read.
+class ContestWindows : public QObject
 {
+    Q_OBJECT
+
   public:
     explicit ContestWindows(ResultFileOptions resultFiles = {});
-    ~ContestWindows();
+    ~ContestWindows() override;
 
     // What can start before the QApplication exists, while Qt starts up: decoding the icon and
     // the title picture on other processors.
@@ -29,18 +33,27 @@ class ContestWindows
     ContestWindows(const ContestWindows&) = delete;
     ContestWindows& operator=(const ContestWindows&) = delete;
 
-    // Shows the title screen; the program runs until the event loop ends.
+    // Shows the title screen; the program runs until the event loop ends. The other windows are
+    // built once the title screen has been painted, or half a second after it is shown, whichever
+    // comes first.
     void showMainWindow();
 
-    FormWindow* window(Window window) const { return screens_.window(window); }
+    // The window. Asking for one of the other windows before they are built builds them first.
+    FormWindow* window(Window window);
+    ScreenSet& screens() { return screens_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void addOtherWindows();
+    // The one place the other windows are built; does nothing once they are.
+    void buildOtherWindows();
 
     QtScreenSet screens_;
     Contest contest_;
     // Destroyed first, and with it every window it owns.
     std::unique_ptr<TitleWindow> form1_;
+    QTimer* buildRestTimer_;
 };
 
 } // namespace zeltir

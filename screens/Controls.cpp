@@ -1,7 +1,9 @@
 #include "Controls.h"
 
 #include "LineEdit.h"
+#include "PictureBox.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -9,25 +11,90 @@
 namespace zeltir {
 namespace {
 
-template <typename ControlType>
-ControlType* place(ControlType* control, const char* name, const QRect& box, const Look& look)
+using windowset::ControlKind;
+using windowset::ControlSpec;
+
+QString textOf(const ControlSpec& control)
 {
-    control->setObjectName(QLatin1String(name));
-    control->setFont(tahoma(look.pixels, look.bold));
-    if (look.colour.isValid()) {
-        QPalette palette = control->palette();
-        palette.setColor(control->foregroundRole(), look.colour);
-        control->setPalette(palette);
+    return qtText(control.text);
+}
+
+QLabel* makeLabel(QWidget* window, const ControlSpec& control)
+{
+    auto* label = new QLabel(textOf(control), window);
+    label->setAlignment(control.kind == ControlKind::CentredLabel
+                            ? Qt::AlignCenter
+                            : Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* window, const ControlSpec& control)
+{
+    auto* button = new QPushButton(textOf(control), window);
+    // Outside a dialog, autoDefault only makes Enter press the button that has the focus.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QComboBox* makeEditableCombo(QWidget* window)
+{
+    auto* box = new QComboBox(window);
+    box->setEditable(true);
+    box->setLineEdit(new LineEdit(box));
+    // Enter must not add the typed text to the list.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+PictureBox* makePicture(QWidget* window, const windowset::WindowSpec& spec)
+{
+    const auto placement = spec.placement == windowset::PicturePlacement::TopLeft
+                               ? PictureBox::Placement::TopLeft
+                               : PictureBox::Placement::Centred;
+    return new PictureBox(qtText(spec.picture.name), placement, window);
+}
+
+QWidget* make(QWidget* window, const windowset::WindowSpec& spec, const ControlSpec& control)
+{
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::CentredLabel:
+        return makeLabel(window, control);
+    case ControlKind::Edit:
+        return new LineEdit(window);
+    case ControlKind::EditableCombo:
+        return makeEditableCombo(window);
+    case ControlKind::PushButton:
+        return makeButton(window, control);
+    case ControlKind::Picture:
+        return makePicture(window, spec);
     }
-    control->setGeometry(box);
-    return control;
+    return nullptr;
+}
+
+QColor colourOf(windowset::Colour colour)
+{
+    switch (colour) {
+    case windowset::Colour::Red:
+        return Qt::red;
+    case windowset::Colour::Blue:
+        return Qt::blue;
+    case windowset::Colour::Default:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
+QString qtText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QFont tahoma(int pixels, bool bold)
 {
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(qtText(windowset::kFontFamily));
     font.setPixelSize(pixels);
     font.setBold(bold);
     // Light hinting, as desktop font settings commonly ask for; the program's own font
@@ -36,36 +103,25 @@ QFont tahoma(int pixels, bool bold)
     return font;
 }
 
-QLabel* addLabel(QWidget* window, const char* name, const QRect& box, const QString& text,
-                 const Look& look, Qt::Alignment alignment)
+QWidget* addControl(QWidget* window, const windowset::WindowSpec& spec, const ControlSpec& control)
 {
-    auto* label = place(new QLabel(text, window), name, box, look);
-    label->setAlignment(alignment);
-    const int textWidth = QFontMetrics(label->font()).horizontalAdvance(text);
-    if (textWidth > box.width()) {
-        label->resize(textWidth, box.height());
+    QWidget* widget = make(window, spec, control);
+    widget->setObjectName(qtText(control.name));
+    widget->setFont(tahoma(control.font.pixels, control.font.bold));
+    if (const QColor colour = colourOf(control.colour); colour.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(widget->foregroundRole(), colour);
+        widget->setPalette(palette);
     }
-    return label;
-}
-
-QPushButton* addButton(QWidget* window, const char* name, const QRect& box, const QString& text,
-                       const Look& look)
-{
-    auto* button = place(new QPushButton(text, window), name, box, look);
-    // Outside a dialog, autoDefault only makes Enter press the button that has the focus.
-    button->setAutoDefault(true);
-    return button;
-}
-
-LineEdit* addEdit(QWidget* window, const char* name, const QRect& box, const Look& look)
-{
-    return place(new LineEdit(window), name, box, look);
-}
-
-PictureBox* addPicture(QWidget* window, const QRect& box, const QString& picture,
-                       PictureBox::Placement placement)
-{
-    return place(new PictureBox(picture, placement, window), "Image1", box, {});
+    const auto& [left, top, width, height] = control.box;
+    widget->setGeometry(left, top, width, height);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        if (textWidth > width) {
+            label->resize(textWidth, height);
+        }
+    }
+    return widget;
 }
 
 } // namespace zeltir

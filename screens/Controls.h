@@ -1,39 +1,26 @@
 #pragma once
 
-#include "PictureBox.h"
+#include "WindowTable.h"
 
-#include <QColor>
 #include <QFont>
-#include <QRect>
 #include <QString>
+#include <string_view>
 
-class QLabel;
-class QPushButton;
+class QWidget;
 
 namespace zeltir {
 
-class LineEdit;
+// A UTF-8 text of the window table as Qt's.
+QString qtText(std::string_view text);
 
-// How a control's text looks: Tahoma at a character height in pixels, bold or not, and a colour
-// (none keeps the style's).
-struct Look
-{
-    int pixels = 11;
-    bool bold = false;
-    QColor colour = {};
-};
-
+// Tahoma at a character height in pixels.
 QFont tahoma(int pixels, bool bold = false);
 
-// Each control is placed at its box in the window's client area and named for lookup by name.
-// A label keeps its left edge and widens when its text needs more room than the box.
-QLabel* addLabel(QWidget* window, const char* name, const QRect& box, const QString& text,
-                 const Look& look = {}, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
-// Enter presses a focused button as Space does; no button is a window's default.
-QPushButton* addButton(QWidget* window, const char* name, const QRect& box, const QString& text,
-                       const Look& look = {});
-LineEdit* addEdit(QWidget* window, const char* name, const QRect& box, const Look& look = {});
-PictureBox* addPicture(QWidget* window, const QRect& box, const QString& picture,
-                       PictureBox::Placement placement = PictureBox::Placement::Centred);
+// Makes the control the table describes in the window: placed at its box, named for lookup by
+// name, in its font and colour. Image1 shows the window's picture. A label widens from its left
+// edge when its text needs more room than its box; a push button is pressed by Enter as by Space
+// when it has the focus, and is never the window's default.
+QWidget* addControl(QWidget* window, const windowset::WindowSpec& spec,
+                    const windowset::ControlSpec& control);
 
 } // namespace zeltir

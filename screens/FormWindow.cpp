@@ -12,12 +12,12 @@
 namespace zeltir {
 namespace {
 
-Qt::WindowFlags flagsFor(FormWindow::CaptionButtons buttons, QWidget* owner)
+Qt::WindowFlags flagsFor(windowset::Frame frame, QWidget* owner)
 {
     // An owned window is a dialog of its owner, which keeps it off the taskbar.
     Qt::WindowFlags flags = owner ? Qt::Dialog : Qt::Window;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (buttons == FormWindow::CaptionButtons::CloseBox) {
+    if (frame == windowset::Frame::SystemMenuAndCloseBox) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
     return flags;
@@ -25,18 +25,21 @@ Qt::WindowFlags flagsFor(FormWindow::CaptionButtons buttons, QWidget* owner)
 
 } // namespace
 
-FormWindow::FormWindow(Window name, QSize clientSize, const QString& title, CaptionButtons buttons,
-                       QWidget* owner)
-    : QWidget(owner, flagsFor(buttons, owner)), name_(name), buttons_(buttons)
+FormWindow::FormWindow(const windowset::WindowSpec& spec, QWidget* owner)
+    : QWidget(owner, flagsFor(spec.frame, owner)), name_(spec.window), frame_(spec.frame)
 {
-    setObjectName(QString::fromStdString(windowName(name)));
-    setWindowTitle(title);
-    setFixedSize(clientSize);
-    setFont(tahoma(11));
+    setObjectName(QString::fromStdString(windowName(spec.window)));
+    setWindowTitle(QString::fromStdString(spec.title));
+    setFixedSize(spec.clientSize.width, spec.clientSize.height);
+    setFont(tahoma(windowset::kWindowFontPixels));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
     setAutoFillBackground(true);
+    for (const windowset::ControlSpec& control : spec.controls) {
+        addControl(this, spec, control);
+    }
+    linkTabOrder(spec.tabOrder);
 }
 
 void FormWindow::present()
@@ -46,13 +49,15 @@ void FormWindow::present()
     activateWindow();
 }
 
-void FormWindow::linkTabOrder(std::initializer_list<QWidget*> controls)
+void FormWindow::linkTabOrder(const std::vector<std::string_view>& names)
 {
-    firstControl_ = *controls.begin();
     QWidget* previous = nullptr;
-    for (QWidget* control : controls) {
+    for (const std::string_view name : names) {
+        auto* control = findChild<QWidget*>(qtText(name), Qt::FindDirectChildrenOnly);
         if (previous) {
             setTabOrder(previous, control);
+        } else {
+            firstControl_ = control;
         }
         previous = control;
     }
@@ -111,7 +116,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // Window managers may offer a close on a window that asks for no buttons: only a window with
     // a close box takes it. The program's own closing is never refused.
-    if (event->spontaneous() && buttons_ == CaptionButtons::None) {
+    if (event->spontaneous() && frame_ == windowset::Frame::NoCaptionButtons) {
         event->ignore();
         return;
     }

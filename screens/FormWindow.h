@@ -1,32 +1,25 @@
 #pragma once
 
-#include "Window.h"
+#include "WindowTable.h"
 
 #include <QWidget>
 #include <functional>
-#include <initializer_list>
 
 namespace zeltir {
 
-// What every window of the program shares: a fixed client size; a title bar with no buttons, or
-// with a close box alone; the button-face background and the window font (Tahoma, 11 px); its
-// frame centred on the desktop when first shown; the focus on the first control of its tab order
-// whenever it is shown. A window with an owner has no taskbar entry of its own. A hidden window
-// lets go of its drawing buffer; it gets a new one when it is next shown.
+// A window built from its row of the window table: its fixed client size, title, frame (a title
+// bar with no buttons, or with a close box alone) and controls. Every window has the button-face
+// background and the window font; its frame is centred on the desktop when first shown, and the
+// focus goes to the first control of its tab order whenever it is shown. A window with an owner has
+// no taskbar entry of its own. A hidden window lets go of its drawing buffer; it gets a new one
+// when it is next shown.
 class FormWindow : public QWidget
 {
     Q_OBJECT
 
   public:
-    enum class CaptionButtons
-    {
-        None,
-        CloseBox
-    };
-
     // The object name is the window's name ("Form1" … "Form23").
-    FormWindow(Window name, QSize clientSize, const QString& title, CaptionButtons buttons,
-               QWidget* owner);
+    FormWindow(const windowset::WindowSpec& spec, QWidget* owner);
 
     Window name() const { return name_; }
 
@@ -34,8 +27,11 @@ class FormWindow : public QWidget
     void present();
 
   protected:
-    // Links the controls in this tab order; the first takes the focus when the window is shown.
-    void linkTabOrder(std::initializer_list<QWidget*> controls);
+    // The control of that name, which the window's table row gives it.
+    template <typename ControlType> ControlType* control(const char* name) const
+    {
+        return findChild<ControlType*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
     // Runs a handler. A result line that cannot be written surfaces here as the error report;
     // every window stays as it was.
     void runHandler(const std::function<void()>& handler);
@@ -47,10 +43,11 @@ class FormWindow : public QWidget
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void linkTabOrder(const std::vector<std::string_view>& names);
     void centreOnDesktop();
 
     Window name_;
-    CaptionButtons buttons_;
+    windowset::Frame frame_;
     QWidget* firstControl_ = nullptr;
     bool placed_ = false;
     // The window was placed before the window manager framed it, with a guess at its frame.

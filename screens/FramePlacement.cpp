@@ -17,13 +17,18 @@ QMargins frameMargins(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
+QPoint centredFrameOrigin(QSize client, const QMargins& frame, const QRect& area)
+{
+    const QSize outer = client.grownBy(frame);
+    return {area.x() + (area.width() - outer.width()) / 2,
+            area.y() + (area.height() - outer.height()) / 2};
+}
+
 void centreFrame(QWidget& window, const QRect& area)
 {
     const QMargins known = frameMargins(window);
     const QMargins frame = known.isNull() ? lastKnownFrame : known;
-    const QSize outer = window.size().grownBy(frame);
-    QPoint topLeft(area.x() + (area.width() - outer.width()) / 2,
-                   area.y() + (area.height() - outer.height()) / 2);
+    QPoint topLeft = centredFrameOrigin(window.size(), frame, area);
     // move() places the frame of a window not created yet, and of one whose frame Qt knows; a
     // created window without a known frame is placed by its client area.
     if (known.isNull() && window.testAttribute(Qt::WA_WState_Created)) {

@@ -6,7 +6,8 @@
 namespace zeltir {
 
 // Decodes a baseline or progressive JPEG (colour or grey) with libjpeg-turbo. Returns a null
-// image when the data is not a JPEG it can read.
+// image when the data is not a JPEG it can read. Unlike Qt's own reader it never loads Qt's image
+// plugins to find out what the data is.
 QImage decodeJpeg(const QByteArray& data);
 
 } // namespace zeltir

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <utility>
 
 namespace zeltir {
 
@@ -15,25 +14,16 @@ void QtScreenSet::add(FormWindow* window)
     windows_.at(static_cast<std::size_t>(window->name()) - 1) = window;
 }
 
-void QtScreenSet::addLater(std::function<void()> addWindows)
+bool QtScreenSet::has(Window window) const
 {
-    later_ = std::move(addWindows);
-}
-
-void QtScreenSet::buildLater() const
-{
-    if (const auto addWindows = std::exchange(later_, nullptr)) {
-        addWindows();
-    }
+    return windows_.at(static_cast<std::size_t>(window) - 1) != nullptr;
 }
 
 FormWindow* QtScreenSet::window(Window window) const
 {
-    const auto index = static_cast<std::size_t>(window) - 1;
-    if (!windows_.at(index)) {
-        buildLater();
-    }
-    return windows_.at(index);
+    FormWindow* added = windows_.at(static_cast<std::size_t>(window) - 1);
+    Q_ASSERT_X(added, "QtScreenSet::window", "the window has not been added");
+    return added;
 }
 
 void QtScreenSet::show(Window window)
@@ -93,16 +83,6 @@ void QtScreenSet::close(Window window)
     } else {
         this->window(window)->hide();
     }
-}
-
-void QtScreenSet::appendItems(Window window, Control control, const QStringList& items)
-{
-    auto* box = qobject_cast<QComboBox*>(this->control(window, control));
-    const QString shown = box->currentText();
-    // Filling an empty list makes its first item current, which would change the text.
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->setEditText(shown);
 }
 
 QWidget* QtScreenSet::control(Window window, Control control) const

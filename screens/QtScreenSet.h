@@ -3,22 +3,19 @@
 #include "FormWindow.h"
 #include "ScreenSet.h"
 
-#include <QStringList>
 #include <array>
-#include <functional>
 
 namespace zeltir {
 
-// The contest's window operations on the program's Qt windows. Controls are found by name.
+// The contest's window operations on the program's Qt windows, and the register of those
+// windows. It builds none: every operation is on a window that has been added. Controls are found
+// by name.
 class QtScreenSet : public ScreenSet
 {
   public:
     // Windows are added in creation order; Form1 first, as the main window.
     void add(FormWindow* window);
-    // Adds the windows the title screen does not need; built by buildLater() or, at the latest,
-    // the first time one of them is asked for.
-    void addLater(std::function<void()> addWindows);
-    void buildLater() const;
+    bool has(Window window) const;
     FormWindow* window(Window window) const;
 
     void show(Window window) override;
@@ -33,14 +30,10 @@ class QtScreenSet : public ScreenSet
     // event loops return once the running handler has. Any other window is hidden.
     void close(Window window) override;
 
-    // Appends items to a combo box's list, keeping the text it shows.
-    void appendItems(Window window, Control control, const QStringList& items);
-
   private:
     QWidget* control(Window window, Control control) const;
 
     std::array<FormWindow*, kWindowCount> windows_{};
-    mutable std::function<void()> later_;
 };
 
 } // namespace zeltir

@@ -2,17 +2,16 @@
 
 #include "Contest.h"
 #include "Controls.h"
-#include "LineEdit.h"
 
 #include <QComboBox>
-#include <QLabel>
+#include <QCompleter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
 namespace zeltir {
 namespace {
 
-// The class list's items are 13 px high, whatever the style would make of them.
+// The class list's items have the table's height, whatever the style would make of them.
 class ItemHeight : public QStyledItemDelegate
 {
   public:
@@ -20,42 +19,45 @@ class ItemHeight : public QStyledItemDelegate
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), windowset::kClassItemHeight};
     }
 };
 
-QComboBox* addClassBox(QWidget* window, const QRect& box)
+// Typing completes the text in the field to the first item that begins with it, whatever the
+// letter case, and selects the completed part so that further typing replaces it; no list pops up.
+void completeFromList(QComboBox& classBox)
 {
-    auto* classBox = new QComboBox(window);
-    classBox->setObjectName(QStringLiteral("ComboBox1"));
-    classBox->setEditable(true);
-    classBox->setLineEdit(new LineEdit(classBox));
-    // Enter must not add the typed text to the list.
-    classBox->setInsertPolicy(QComboBox::NoInsert);
-    classBox->setItemDelegate(new ItemHeight(classBox));
-    classBox->setGeometry(box);
-    return classBox;
+    auto* completer = new QCompleter(classBox.model(), &classBox);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    classBox.setCompleter(completer);
 }
 
 } // namespace
 
 RegistrationWindow::RegistrationWindow(Contest& contest, QWidget* owner)
-    : FormWindow(Window::Form2, {436, 159}, QStringLiteral("Регистрация участника (команды)"),
-                 CaptionButtons::None, owner),
-      contest_(contest)
+    : FormWindow(windowset::windowSpec(Window::Form2), owner), contest_(contest)
 {
-    addLabel(this, "Label1", {16, 8, 271, 13},
-             QStringLiteral("Фамилия Имя (несколько участников через запятую)"));
-    auto* names = addEdit(this, "Edit1", {16, 27, 401, 21});
-    addLabel(this, "Label2", {16, 54, 29, 13}, QStringLiteral("Класс"));
-    auto* classBox = addClassBox(this, {16, 73, 66, 21});
-    addLabel(this, "Label3", {128, 54, 68, 13}, QStringLiteral("Номер школы"));
-    auto* school = addEdit(this, "Edit2", {128, 73, 121, 21});
-    auto* start = addButton(this, "Button1", {112, 112, 100, 25}, QStringLiteral("Пройти зельтир"));
-    auto* leave = addButton(this, "Button2", {240, 112, 100, 25}, QStringLiteral("Выход"));
-    linkTabOrder({names, school, classBox, start, leave});
-    connect(start, &QPushButton::clicked, this, &RegistrationWindow::Button1Click);
-    connect(leave, &QPushButton::clicked, this, &RegistrationWindow::Button2Click);
+    auto* classBox = control<QComboBox>("ComboBox1");
+    classBox->setItemDelegate(new ItemHeight(classBox));
+    completeFromList(*classBox);
+    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this,
+            &RegistrationWindow::Button1Click);
+    connect(control<QPushButton>("Button2"), &QPushButton::clicked, this,
+            &RegistrationWindow::Button2Click);
+}
+
+void RegistrationWindow::addClassItems()
+{
+    auto* classBox = control<QComboBox>("ComboBox1");
+    const QString shown = classBox->currentText();
+    // Filling an empty list makes its first item current, which would change the text.
+    for (const std::string_view item : windowset::kClassItems) {
+        classBox->addItem(qtText(item));
+    }
+    classBox->setCurrentIndex(-1);
+    classBox->setEditText(shown);
 }
 
 void RegistrationWindow::Button1Click()

@@ -16,6 +16,9 @@ class RegistrationWindow : public FormWindow
   public:
     RegistrationWindow(Contest& contest, QWidget* owner);
 
+    // Appends the class list's items, keeping the text the class box shows.
+    void addClassItems();
+
     // "Пройти зельтир": starts the run.
     void Button1Click();
     // "Выход": ends the run before it started.

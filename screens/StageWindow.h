@@ -1,15 +1,12 @@
 #pragma once
 
 #include "FormWindow.h"
-#include "StageTable.h"
-
-class QLineEdit;
 
 namespace zeltir {
 
 class Contest;
 
-// The window of one stage, built from its row of the stage table: picture, heading "Этап №n",
+// The window of one stage, built from its row of the window table: picture, heading "Этап №n",
 // answer field, "Далее" and "Выход", and a one-second timer. Stage 1's window holds the contest
 // clock in its title; the others copy that title into their own at each tick of their timer.
 class StageWindow : public FormWindow
@@ -18,7 +15,7 @@ class StageWindow : public FormWindow
 
   public:
     // `clock` is stage 1's window; null when this is stage 1's window.
-    StageWindow(const StageRow& row, Contest& contest, const StageWindow* clock, QWidget* owner);
+    StageWindow(int stage, Contest& contest, const StageWindow* clock, QWidget* owner);
 
     // "Далее": checks the answer.
     void Button1Click();

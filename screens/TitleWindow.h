@@ -2,11 +2,9 @@
 
 #include "FormWindow.h"
 
-class QTimer;
-
 namespace zeltir {
 
-class QtScreenSet;
+class ContestWindows;
 
 // The title screen Form1, the main window: the title picture, "Регистрация" and "Выход".
 class TitleWindow : public FormWindow
@@ -14,7 +12,7 @@ class TitleWindow : public FormWindow
     Q_OBJECT
 
   public:
-    explicit TitleWindow(QtScreenSet& screens);
+    explicit TitleWindow(ContestWindows& windows);
 
     // Starts decoding the title picture, which the first paint waits for, on a thread of its
     // own. May be called before the QApplication exists.
@@ -25,13 +23,8 @@ class TitleWindow : public FormWindow
     // "Выход": closes the main window, which ends the program; nothing is written.
     void Button2Click();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
   private:
-    QtScreenSet& screens_;
-    QTimer* buildRestTimer_;
+    ContestWindows& windows_;
 };
 
 } // namespace zeltir

@@ -1,5 +1,7 @@
 // Every picture and the icon have the format and pixel size the windows are laid out for.
 
+#include "Pictures.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -8,61 +10,34 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace zeltir::windowset {
 
-enum class Format
+// Names the picture in test output.
+void PrintTo(const PictureFile& picture, std::ostream* out)
 {
-    Bmp24,
-    BaselineJpeg,
-    RgbaPng,
-    Ico32
-};
-
-struct AssetCase
-{
-    const char* file;
-    Format format;
-    unsigned width;
-    unsigned height;
-};
-
-std::ostream& operator<<(std::ostream& out, const AssetCase& asset)
-{
-    return out << asset.file;
+    *out << picture.name;
 }
 
-const AssetCase kAssets[] = {
-    {"stage01.bmp", Format::Bmp24, 676, 540},
-    {"stage02.jpg", Format::BaselineJpeg, 768, 407},
-    {"stage03.jpg", Format::BaselineJpeg, 768, 507},
-    {"stage04.jpg", Format::BaselineJpeg, 768, 316},
-    {"stage05.jpg", Format::BaselineJpeg, 768, 182},
-    {"stage06.jpg", Format::BaselineJpeg, 586, 540},
-    {"stage07.jpg", Format::BaselineJpeg, 768, 432},
-    {"stage08.jpg", Format::BaselineJpeg, 583, 540},
-    {"stage09.jpg", Format::BaselineJpeg, 768, 287},
-    {"stage10.jpg", Format::BaselineJpeg, 768, 525},
-    {"stage11.jpg", Format::BaselineJpeg, 768, 394},
-    {"stage12.jpg", Format::BaselineJpeg, 768, 273},
-    {"stage13.jpg", Format::BaselineJpeg, 768, 480},
-    {"stage14.jpg", Format::BaselineJpeg, 632, 540},
-    {"stage15.jpg", Format::BaselineJpeg, 768, 452},
-    {"stage16.jpg", Format::BaselineJpeg, 768, 393},
-    {"stage17.jpg", Format::BaselineJpeg, 768, 430},
-    {"stage18.jpg", Format::BaselineJpeg, 768, 294},
-    {"stage19.jpg", Format::BaselineJpeg, 768, 100},
-    {"stage20.jpg", Format::BaselineJpeg, 768, 217},
-    {"title.jpg", Format::BaselineJpeg, 689, 457},
-    {"finish.jpg", Format::BaselineJpeg, 810, 540},
-    {"icon.png", Format::RgbaPng, 32, 32},
-    {"icon.ico", Format::Ico32, 32, 32},
-};
+} // namespace zeltir::windowset
+
+namespace {
+
+using zeltir::windowset::PictureFile;
+using zeltir::windowset::PictureFormat;
+
+std::vector<PictureFile> allPictures()
+{
+    using namespace zeltir::windowset;
+    std::vector<PictureFile> pictures(kStagePictures.begin(), kStagePictures.end());
+    pictures.insert(pictures.end(), {kTitlePicture, kFinishPicture, kIconPicture, kIconResource});
+    return pictures;
+}
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes readAsset(const char* name)
+Bytes readAsset(std::string_view name)
 {
-    std::ifstream file(std::string(ZELTIR_ASSETS_DIR) + "/" + name, std::ios::binary);
+    std::ifstream file(std::string(ZELTIR_ASSETS_DIR) + "/" + std::string(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -135,35 +110,40 @@ Header icoHeader(const Bytes& b)
     return {ok, b.at(6) == 0 ? 256u : b.at(6), b.at(7) == 0 ? 256u : b.at(7)};
 }
 
-class AssetFile : public testing::TestWithParam<AssetCase>
+class AssetFile : public testing::TestWithParam<PictureFile>
 {
 };
 
 TEST_P(AssetFile, HasItsFormatAndPixelSize)
 {
-    const AssetCase& asset = GetParam();
-    const Bytes bytes = readAsset(asset.file);
+    const PictureFile& asset = GetParam();
+    const Bytes bytes = readAsset(asset.name);
     ASSERT_GT(bytes.size(), 64u) << "missing or truncated";
     Header header;
     switch (asset.format) {
-    case Format::Bmp24:
+    case PictureFormat::Bitmap24:
         header = bmpHeader(bytes);
         break;
-    case Format::BaselineJpeg:
+    case PictureFormat::Jpeg:
         header = jpegHeader(bytes);
         break;
-    case Format::RgbaPng:
+    case PictureFormat::Png:
         header = pngHeader(bytes);
         break;
-    case Format::Ico32:
+    case PictureFormat::Icon:
         header = icoHeader(bytes);
         break;
     }
     EXPECT_TRUE(header.formatMatches);
-    EXPECT_EQ(header.width, asset.width);
-    EXPECT_EQ(header.height, asset.height);
+    EXPECT_EQ(header.width, static_cast<unsigned>(asset.width));
+    EXPECT_EQ(header.height, static_cast<unsigned>(asset.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, AssetFile, testing::ValuesIn(kAssets));
+INSTANTIATE_TEST_SUITE_P(Assets, AssetFile, testing::ValuesIn(allPictures()),
+                         [](const testing::TestParamInfo<PictureFile>& info) {
+                             std::string name(info.param.name);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 } // namespace

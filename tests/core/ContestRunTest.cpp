@@ -4,6 +4,7 @@
 #include "FakeScreenSet.h"
 #include "TempFolder.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace zeltir {
@@ -128,11 +129,49 @@ TEST_F(ContestRunTest, NearMissesChangeNothing)
     EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{Window::Form7});
 }
 
-TEST_F(ContestRunTest, CyrillicAnswersAreCaseSensitive)
+// The text with the letter case of every Latin and Russian letter turned round (UTF-8).
+std::string otherCase(std::string_view text)
 {
+    std::string turned;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
+        if (std::isalpha(byte)) {
+            turned += static_cast<char>(byte ^ 0x20);
+        } else if (byte == 0xd0 && next >= 0x90 && next <= 0x9f) { // А..П to а..п
+            turned += {'\xd0', static_cast<char>(next + 0x20)};
+            ++at;
+        } else if (byte == 0xd0 && next >= 0xa0 && next <= 0xaf) { // Р..Я to р..я
+            turned += {'\xd1', static_cast<char>(next - 0x20)};
+            ++at;
+        } else if (byte == 0xd0 && next >= 0xb0 && next <= 0xbf) { // а..п to А..П
+            turned += {'\xd0', static_cast<char>(next - 0x20)};
+            ++at;
+        } else if (byte == 0xd1 && next >= 0x80 && next <= 0x8f) { // р..я to Р..Я
+            turned += {'\xd0', static_cast<char>(next + 0x20)};
+            ++at;
+        } else {
+            turned += text[at];
+        }
+    }
+    return turned;
+}
+
+TEST_F(ContestRunTest, AnswersAreCaseSensitive)
+{
+    int withLetters = 0;
     contest.StartRun();
-    submit(1, "МАТЕМАТИКА");
-    EXPECT_EQ(contest.StageLabel(), "1");
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        const std::string turned = otherCase(answerOf(stage));
+        if (turned == answerOf(stage)) {
+            continue;
+        }
+        ++withLetters;
+        submit(stage, turned);
+        EXPECT_EQ(contest.StageLabel(), "1") << "stage " << stage << ": " << turned;
+    }
+    EXPECT_GT(withLetters, 0);
+    EXPECT_EQ(otherCase("Жук Яблоко, zebra"), "жУК яБЛОКО, ZEBRA");
 }
 
 TEST_F(ContestRunTest, ThirtySixHundredTicksAfterTheStartEndTheRun)

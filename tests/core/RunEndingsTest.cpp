@@ -60,41 +60,81 @@ TEST_F(RunEndingsTest, LeavingBeforeTheStartWritesTheNotStartedLineSilently)
     EXPECT_EQ(resultFile(), toWindows1251("А, Б  7  12 - Зельтир не начат\r\n"));
 }
 
-TEST_F(RunEndingsTest, LeavingStageOneRightAfterTheStartUsesItsOwnWording)
+// Leaving stage n: the stage is reached with the clock at 00:14:0x (stage 1 at the start) and
+// left at 00:33:21.
+struct StageExit
 {
-    reach(1);
-    contest.LeaveStage(1);
-    EXPECT_EQ(screens.messages, std::vector<std::string>{"Ваше время: 00:00:00   Ваш этап №: 1"});
-    EXPECT_EQ(resultFile(), toWindows1251("А, Б  7  12  Этап №1  Время: 00:00:00 досрочно\r\n"));
+    int stage;
+    const char* line;
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const StageExit& exit)
+{
+    return out << "stage " << exit.stage;
 }
 
-TEST_F(RunEndingsTest, LeavingAStageReportsTheTimeItWasReached)
+// Stage 1 has its own wording; stages 4 and 10 record the moment of leaving, the others the
+// time the stage was reached.
+const StageExit kStageExits[] = {
+    {1, "А, Б  7  12  Этап №1  Время: 00:00:00 досрочно\r\n",
+     "Ваше время: 00:00:00   Ваш этап №: 1"},
+    {2, "А, Б  7  12  Этап №2  Время: 00:14:01 досрочно\r\n",
+     "Ваше время:00:14:01   Ваш этап №: 2"},
+    {3, "А, Б  7  12  Этап №3  Время: 00:14:02 досрочно\r\n",
+     "Ваше время:00:14:02   Ваш этап №: 3"},
+    {4, "А, Б  7  12  Этап №4  Время: 00:33:21 досрочно\r\n",
+     "Ваше время:00:33:21   Ваш этап №: 4"},
+    {5, "А, Б  7  12  Этап №5  Время: 00:14:04 досрочно\r\n",
+     "Ваше время:00:14:04   Ваш этап №: 5"},
+    {6, "А, Б  7  12  Этап №6  Время: 00:14:05 досрочно\r\n",
+     "Ваше время:00:14:05   Ваш этап №: 6"},
+    {7, "А, Б  7  12  Этап №7  Время: 00:14:06 досрочно\r\n",
+     "Ваше время:00:14:06   Ваш этап №: 7"},
+    {8, "А, Б  7  12  Этап №8  Время: 00:14:07 досрочно\r\n",
+     "Ваше время:00:14:07   Ваш этап №: 8"},
+    {9, "А, Б  7  12  Этап №9  Время: 00:14:08 досрочно\r\n",
+     "Ваше время:00:14:08   Ваш этап №: 9"},
+    {10, "А, Б  7  12  Этап №10  Время: 00:33:21 досрочно\r\n",
+     "Ваше время:00:33:21   Ваш этап №: 10"},
+    {11, "А, Б  7  12  Этап №11  Время: 00:14:00 досрочно\r\n",
+     "Ваше время:00:14:00   Ваш этап №: 11"},
+    {12, "А, Б  7  12  Этап №12  Время: 00:14:01 досрочно\r\n",
+     "Ваше время:00:14:01   Ваш этап №: 12"},
+    {13, "А, Б  7  12  Этап №13  Время: 00:14:02 досрочно\r\n",
+     "Ваше время:00:14:02   Ваш этап №: 13"},
+    {14, "А, Б  7  12  Этап №14  Время: 00:14:03 досрочно\r\n",
+     "Ваше время:00:14:03   Ваш этап №: 14"},
+    {15, "А, Б  7  12  Этап №15  Время: 00:14:04 досрочно\r\n",
+     "Ваше время:00:14:04   Ваш этап №: 15"},
+    {16, "А, Б  7  12  Этап №16  Время: 00:14:05 досрочно\r\n",
+     "Ваше время:00:14:05   Ваш этап №: 16"},
+    {17, "А, Б  7  12  Этап №17  Время: 00:14:06 досрочно\r\n",
+     "Ваше время:00:14:06   Ваш этап №: 17"},
+    {18, "А, Б  7  12  Этап №18  Время: 00:14:07 досрочно\r\n",
+     "Ваше время:00:14:07   Ваш этап №: 18"},
+    {19, "А, Б  7  12  Этап №19  Время: 00:14:08 досрочно\r\n",
+     "Ваше время:00:14:08   Ваш этап №: 19"},
+    {20, "А, Б  7  12  Этап №20  Время: 00:14:09 досрочно\r\n",
+     "Ваше время:00:14:09   Ваш этап №: 20"},
+};
+
+class StageExitTest : public RunEndingsTest, public ::testing::WithParamInterface<StageExit>
 {
-    reach(5);
-    screens.setTitle(Window::Form3, "00:20:00");
-    contest.LeaveStage(5);
-    EXPECT_EQ(screens.messages, std::vector<std::string>{"Ваше время:00:14:04   Ваш этап №: 5"});
-    EXPECT_EQ(resultFile(), toWindows1251("А, Б  7  12  Этап №5  Время: 00:14:04 досрочно\r\n"));
+};
+
+TEST_P(StageExitTest, ShowsItsMessageThenWritesItsLine)
+{
+    const StageExit& exit = GetParam();
+    reach(exit.stage);
+    screens.setTitle(Window::Form3, "00:33:21");
+    contest.LeaveStage(exit.stage);
+    EXPECT_EQ(screens.messages, std::vector<std::string>{exit.message});
+    EXPECT_EQ(resultFile(), toWindows1251(exit.line));
+    EXPECT_TRUE(screens.quitRequested);
 }
 
-TEST_F(RunEndingsTest, LeavingStageFourOrTenRecordsTheMomentOfLeaving)
-{
-    for (int stage : {4, 10}) {
-        TempFolder own;
-        testing::FakeScreenSet fresh;
-        Contest run{fresh, {own.path(), std::chrono::milliseconds(200)}};
-        run.StartRun();
-        for (int solved = 1; solved < stage; ++solved) {
-            fresh.setText(stageWindow(solved), Control::Edit1, std::string(kMasterCode));
-            run.SubmitAnswer(solved);
-        }
-        fresh.setTitle(Window::Form3, "00:33:21");
-        run.LeaveStage(stage);
-        EXPECT_EQ(run.RecordedTime(), "00:33:21");
-        EXPECT_EQ(fresh.messages, std::vector<std::string>{"Ваше время:00:33:21   Ваш этап №: " +
-                                                           std::to_string(stage)});
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageExitTest, ::testing::ValuesIn(kStageExits));
 
 TEST_F(RunEndingsTest, MessageComesBeforeTheLineAndTheCloses)
 {

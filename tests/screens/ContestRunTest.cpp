@@ -35,6 +35,16 @@ namespace {
 
 const QString kMaster = QString::fromUtf8(kMasterCode.data(), qsizetype(kMasterCode.size()));
 
+// Stage 1's answer with the letter case of each letter turned round: a wrong word.
+QString stageOneAnswerInOtherCase()
+{
+    QString turned = QString::fromUtf8(kStageAnswers[0].data(), qsizetype(kStageAnswers[0].size()));
+    for (QChar& character : turned) {
+        character = character.isUpper() ? character.toLower() : character.toUpper();
+    }
+    return turned;
+}
+
 } // namespace
 
 void ContestRunTest::wholeRunWithTheMasterCode()
@@ -47,11 +57,12 @@ void ContestRunTest::wholeRunWithTheMasterCode()
     QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:00"));
 
     // A wrong word, and Enter in the field, change nothing.
-    program.type(Window::Form3, "Edit1", QStringLiteral("Математика"));
+    const QString wrong = stageOneAnswerInOtherCase();
+    program.type(Window::Form3, "Edit1", wrong);
     program.click(Window::Form3, "Button1");
     program.pressKey(Window::Form3, "Edit1", Qt::Key_Return);
     QCOMPARE(program.visibleWindows(), QStringList{"Form3"});
-    QCOMPARE(program.text(Window::Form3, "Edit1"), QStringLiteral("Математика"));
+    QCOMPARE(program.text(Window::Form3, "Edit1"), wrong);
     QVERIFY(answerer.messages.isEmpty());
 
     qobject_cast<QLineEdit*>(program.control(Window::Form3, "Edit1"))->clear();

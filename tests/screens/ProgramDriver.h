@@ -54,7 +54,8 @@ class ProgramDriver
     QStringList resultFiles() const;
 
     QTemporaryDir folder;
-    ContestWindows windows;
+    // A lookup may build the windows not built yet.
+    mutable ContestWindows windows;
 };
 
 // The Windows-1251 bytes of result lines.

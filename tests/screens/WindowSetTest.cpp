@@ -1,15 +1,19 @@
 #include "Application.h"
+#include "Controls.h"
+#include "FramePlacement.h"
 #include "JpegDecoder.h"
 #include "MessageWindow.h"
 #include "PictureBox.h"
 #include "PngDecoder.h"
 #include "ProgramDriver.h"
 #include "StageWindow.h"
+#include "WindowTable.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,25 +33,27 @@ class WindowSetTest : public QObject
 
     void windows_data();
     void windows();
+    void frameIsCentredWithItsTitleBar();
     void otherWindowsAreBuiltOnceTheTitleScreenIsPainted();
     void otherWindowsAreBuiltWhenFirstAskedFor();
+    void registrationPressedBeforeTheRestIsBuiltOpensIt();
     void otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted();
-    void controls_data();
-    void controls();
+    void controlsAreBuiltAsTheTableSays();
     void noTextIsClipped();
     void focusAndTabOrder_data();
     void focusAndTabOrder();
     void closeRequestOnWindowWithoutCloseBoxChangesNothing_data();
     void closeRequestOnWindowWithoutCloseBoxChangesNothing();
-    void classBoxListAndCompletion_data();
-    void classBoxListAndCompletion();
+    void classListIsFilledByRegistration();
+    void classBoxCompletion_data();
+    void classBoxCompletion();
     void pastedLineBreakEndsTheText_data();
     void pastedLineBreakEndsTheText();
     void pictures_data();
     void pictures();
     void pictureLargerThanItsBoxIsScaledDown();
     void unreadableJpegGivesNoPicture();
-    void pictureDecodedAheadIsTheSamePicture();
+    void pictureDecodedAheadIsThePicture();
     void iconDecodesAsQtReadsIt();
     void messageWindow_data();
     void messageWindow();
@@ -56,42 +62,59 @@ class WindowSetTest : public QObject
     void onlyTheProgramsOwnFontsAreKnown();
 };
 
+namespace {
+
+QSize qtSize(const windowset::Size& size)
+{
+    return {size.width, size.height};
+}
+
+QRect qtRect(const windowset::Box& box)
+{
+    return {box.left, box.top, box.width, box.height};
+}
+
+QString name(std::string_view text)
+{
+    return qtText(text);
+}
+
+// The family of the font actually drawn, which falls back to another when the asked-for one is
+// missing.
+QString drawnFamily(const QFont& font)
+{
+    return QFontInfo(font).family();
+}
+
+} // namespace
+
 void WindowSetTest::windows_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QSize>("clientSize");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("closeBox");
 
-    QTest::newRow("Form1") << 1 << QSize(854, 588) << QStringLiteral("Зельтир 2013") << false;
-    QTest::newRow("Form2") << 2 << QSize(436, 159)
-                           << QStringLiteral("Регистрация участника (команды)") << false;
-    QTest::newRow("Form3") << 3 << QSize(854, 668) << QStringLiteral("00:00:00") << false;
-    for (int number = 4; number <= 22; ++number) {
-        const QString name = QStringLiteral("Form%1").arg(number);
-        QTest::newRow(qPrintable(name)) << number << QSize(854, 668) << name << (number == 6);
+    for (int number = 1; number <= kWindowCount; ++number) {
+        QTest::newRow(windowName(Window{number}).c_str()) << number;
     }
-    QTest::newRow("Form23") << 23 << QSize(854, 668) << QStringLiteral("Зельтир завершен!")
-                            << false;
 }
 
 void WindowSetTest::windows()
 {
     QFETCH(int, number);
-    QFETCH(QSize, clientSize);
-    QFETCH(QString, title);
-    QFETCH(bool, closeBox);
     ProgramDriver program;
     const Window name{number};
+    const windowset::WindowSpec spec = windowset::windowSpec(name);
+    const QSize clientSize = qtSize(spec.clientSize);
+    const bool closeBox = spec.frame == windowset::Frame::SystemMenuAndCloseBox;
     FormWindow* window = program.window(name);
 
     QCOMPARE(window->objectName(), QString::fromStdString(windowName(name)));
-    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->windowTitle(), QString::fromStdString(spec.title));
     QCOMPARE(window->size(), clientSize);
     QCOMPARE(window->minimumSize(), clientSize);
     QCOMPARE(window->maximumSize(), clientSize);
-    QCOMPARE(window->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(window->font().pixelSize(), 11);
+    QCOMPARE(drawnFamily(window->font()), QStringLiteral("Tahoma"));
+    QCOMPARE(window->font().pixelSize(), windowset::kWindowFontPixels);
+    QCOMPARE(window->findChildren<QTimer*>(QStringLiteral("Timer1")).size(), spec.hasTimer ? 1 : 0);
     QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
 
     const Qt::WindowFlags flags = window->windowFlags();
@@ -111,8 +134,20 @@ void WindowSetTest::windows()
         window->show();
     }
 
+    // The offscreen platform draws no frames: the client area itself is centred.
     const QRect desktop = window->screen()->virtualGeometry();
     QCOMPARE(window->frameGeometry().center(), desktop.center());
+}
+
+void WindowSetTest::frameIsCentredWithItsTitleBar()
+{
+    // A frame with a 24-pixel title bar and 4-pixel borders, as a window manager draws it.
+    const QMargins frame(4, 24, 4, 4);
+    const QRect area(0, 0, 1920, 1080);
+    const QSize client(854, 588);
+    const QRect framed(centredFrameOrigin(client, frame, area), client.grownBy(frame));
+    QCOMPARE(framed.center(), area.center());
+    QCOMPARE(framed.topLeft(), QPoint((1920 - 862) / 2, (1080 - 616) / 2));
 }
 
 namespace {
@@ -124,9 +159,9 @@ class PaintSwallower : public QObject
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Paint; }
 };
 
-QTimer* buildRestTimer(const FormWindow* title)
+QTimer* buildRestTimer(const ContestWindows& windows)
 {
-    return title->findChild<QTimer*>(QStringLiteral("BuildRestTimer"));
+    return windows.findChild<QTimer*>(QStringLiteral("BuildRestTimer"));
 }
 
 qsizetype windowsOwnedBy(const FormWindow* mainWindow)
@@ -141,7 +176,7 @@ void WindowSetTest::otherWindowsAreBuiltOnceTheTitleScreenIsPainted()
     ContestWindows windows;
     FormWindow* title = windows.window(Window::Form1);
     // Only the paint can have built them.
-    buildRestTimer(title)->setInterval(3'600'000);
+    buildRestTimer(windows)->setInterval(3'600'000);
     windows.showMainWindow();
     QCOMPARE(windowsOwnedBy(title), 0);
 
@@ -161,7 +196,7 @@ void WindowSetTest::otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted()
     QCoreApplication::processEvents();
     QCOMPARE(windowsOwnedBy(title), 0);
 
-    QTimer* buildRest = buildRestTimer(title);
+    QTimer* buildRest = buildRestTimer(windows);
     QVERIFY(buildRest->isActive());
     QCOMPARE_LE(buildRest->interval(), 1000);
     buildRest->start(0);
@@ -180,88 +215,65 @@ void WindowSetTest::otherWindowsAreBuiltWhenFirstAskedFor()
     QCOMPARE(windows.window(Window::Form2), registration);
 }
 
-void WindowSetTest::controls_data()
+void WindowSetTest::registrationPressedBeforeTheRestIsBuiltOpensIt()
 {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("colour");
+    ContestWindows windows;
+    FormWindow* title = windows.window(Window::Form1);
+    windows.showMainWindow();
+    QCOMPARE(windowsOwnedBy(title), 0);
 
-    const QColor plain;
-    const auto row = [](int number, const char* control) {
-        return &(QTest::newRow(qPrintable(QStringLiteral("Form%1.%2").arg(number).arg(control)))
-                 << number << QString::fromLatin1(control));
-    };
-    *row(1, "Image1") << QRect(80, 56, 689, 457) << QString() << 11 << false << plain;
-    *row(1, "Label1") << QRect(304, 8, 208, 33) << QStringLiteral("Зельтир 2013") << 27 << true
-                      << QColor(Qt::red);
-    *row(1, "Button1") << QRect(216, 529, 150, 33) << QStringLiteral("Регистрация") << 16 << true
-                       << plain;
-    *row(1, "Button2") << QRect(496, 529, 150, 33) << QStringLiteral("Выход") << 16 << true
-                       << plain;
-    *row(2, "Label1") << QRect(16, 8, 271, 13)
-                      << QStringLiteral("Фамилия Имя (несколько участников через запятую)") << 11
-                      << false << plain;
-    *row(2, "Edit1") << QRect(16, 27, 401, 21) << QString() << 11 << false << plain;
-    *row(2, "Label2") << QRect(16, 54, 29, 13) << QStringLiteral("Класс") << 11 << false << plain;
-    *row(2, "ComboBox1") << QRect(16, 73, 66, 21) << QString() << 11 << false << plain;
-    // Tahoma at 11 px is a pixel wider than the box here; the label grows from its left edge.
-    *row(2, "Label3") << QRect(128, 54, 69, 13) << QStringLiteral("Номер школы") << 11 << false
-                      << plain;
-    *row(2, "Edit2") << QRect(128, 73, 121, 21) << QString() << 11 << false << plain;
-    *row(2, "Button1") << QRect(112, 112, 100, 25) << QStringLiteral("Пройти зельтир") << 11
-                       << false << plain;
-    *row(2, "Button2") << QRect(240, 112, 100, 25) << QStringLiteral("Выход") << 11 << false
-                       << plain;
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        const int number = stage + 2;
-        *row(number, "Label1") << QRect(352, 8, stage <= 9 ? 112 : 127, 33)
-                               << QStringLiteral("Этап №%1").arg(stage) << 27 << false
-                               << QColor(Qt::red);
-    }
-    *row(3, "Image1") << QRect(20, 47, 810, 540) << QString() << 11 << false << plain;
-    *row(3, "Label2") << QRect(20, 608, 213, 33) << QStringLiteral("Ключевое слово:") << 27 << false
-                      << plain;
-    *row(3, "Edit1") << QRect(239, 605, 484, 41) << QString() << 27 << false << QColor(Qt::blue);
-    *row(3, "Button1") << QRect(740, 608, 90, 33) << QStringLiteral("Далее") << 16 << true << plain;
-    *row(3, "Button2") << QRect(740, 8, 90, 33) << QStringLiteral("Выход") << 16 << true << plain;
-    *row(23, "Image1") << QRect(20, 47, 810, 540) << QString() << 11 << false << plain;
-    *row(23, "Label2") << QRect(20, 608, 250, 33) << QStringLiteral("Затраченное время:") << 27
-                       << false << plain;
-    *row(23, "Label1") << QRect(292, 608, 110, 33) << QStringLiteral("00:00:00") << 27 << false
-                       << plain;
-    *row(23, "Button2") << QRect(740, 8, 90, 33) << QStringLiteral("Выход") << 16 << true << plain;
+    QTest::mouseClick(title->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(windows.window(Window::Form2)->isVisible());
+    QVERIFY(!title->isVisible());
 }
 
-void WindowSetTest::controls()
+void WindowSetTest::controlsAreBuiltAsTheTableSays()
 {
-    QFETCH(int, number);
-    QFETCH(QString, control);
-    QFETCH(QRect, box);
-    QFETCH(QString, text);
-    QFETCH(int, pixels);
-    QFETCH(bool, bold);
-    QFETCH(QColor, colour);
     ProgramDriver program;
-    const Window window{number};
-    QWidget* widget = program.control(window, qPrintable(control));
-
-    QCOMPARE(widget->geometry(), box);
-    if (!text.isNull()) {
-        QCOMPARE(program.text(window, qPrintable(control)), text);
+    for (int number = 1; number <= kWindowCount; ++number) {
+        const Window window{number};
+        const windowset::WindowSpec spec = windowset::windowSpec(window);
+        QCOMPARE(program.window(window)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+                 qsizetype(spec.controls.size()));
+        for (const windowset::ControlSpec& control : spec.controls) {
+            const QString where = name(windowName(window)) + u'.' + name(control.name);
+            const auto check = [&](bool holds, const char* what) {
+                QVERIFY2(holds, qPrintable(where + u' ' + QLatin1String(what)));
+            };
+            QWidget* widget = program.control(window, qPrintable(name(control.name)));
+            const QRect box = qtRect(control.box);
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (label) {
+                // A label keeps its left edge and may grow to fit its text.
+                check(widget->pos() == box.topLeft() && widget->height() == box.height() &&
+                          widget->width() >= box.width(),
+                      "box");
+                const Qt::Alignment alignment = control.kind == windowset::ControlKind::CentredLabel
+                                                    ? Qt::AlignCenter
+                                                    : Qt::AlignLeft | Qt::AlignVCenter;
+                check(label->alignment() == alignment, "alignment");
+            } else {
+                check(widget->geometry() == box, "box");
+            }
+            if (!control.text.empty()) {
+                check(program.text(window, qPrintable(name(control.name))) ==
+                          QString::fromStdString(control.text),
+                      "text");
+            }
+            check(drawnFamily(widget->font()) == QStringLiteral("Tahoma"), "font family");
+            check(widget->font().pixelSize() == control.font.pixels, "font size");
+            check(widget->font().bold() == control.font.bold, "bold");
+            const QColor colour = control.colour == windowset::Colour::Red    ? QColor(Qt::red)
+                                  : control.colour == windowset::Colour::Blue ? QColor(Qt::blue)
+                                                                              : QColor();
+            if (colour.isValid()) {
+                check(widget->palette().color(widget->foregroundRole()) == colour, "colour");
+            }
+        }
     }
-    QCOMPARE(widget->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(widget->font().pixelSize(), pixels);
-    QCOMPARE(widget->font().bold(), bold);
-    if (colour.isValid()) {
-        QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget); label && box.height() == 33) {
-        QCOMPARE(label->alignment(), Qt::AlignCenter);
-    }
+    // Tahoma at 11 px draws "Номер школы" a pixel wider than its box.
+    QCOMPARE(program.control(Window::Form2, "Label3")->width(),
+             windowset::controlSpec(windowset::windowSpec(Window::Form2), "Label3").box.width + 1);
 }
 
 void WindowSetTest::noTextIsClipped()
@@ -342,29 +354,8 @@ void WindowSetTest::closeRequestOnWindowWithoutCloseBoxChangesNothing()
     QVERIFY(program.resultFiles().isEmpty());
 }
 
-void WindowSetTest::classBoxListAndCompletion_data()
+void WindowSetTest::classListIsFilledByRegistration()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("1") << "1"
-                       << "1";
-    QTest::newRow("1 0") << "10"
-                         << "10";
-    QTest::newRow("1 2: no item") << "12"
-                                  << "12";
-    QTest::newRow("7") << "7"
-                       << "7";
-    QTest::newRow("a letter") << "a"
-                              << "a";
-    QTest::newRow("Cyrillic") << "Пятый"
-                              << "Пятый";
-}
-
-void WindowSetTest::classBoxListAndCompletion()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
     ProgramDriver program;
     auto* classBox = qobject_cast<QComboBox*>(program.control(Window::Form2, "ComboBox1"));
     QCOMPARE(classBox->count(), 0);
@@ -377,14 +368,56 @@ void WindowSetTest::classBoxListAndCompletion()
     }
     QCOMPARE(items, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
     QCOMPARE(classBox->currentText(), QString());
+}
+
+void WindowSetTest::classBoxCompletion_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("selected");
+
+    // Against a list whose items are longer than what is typed, so that completing shows.
+    QTest::newRow("completed, the rest selected") << "5"
+                                                  << "5а"
+                                                  << "а";
+    QTest::newRow("first item that begins with it") << "1"
+                                                    << "10"
+                                                    << "0";
+    // What was typed keeps its letters; the completed part comes from the item.
+    QTest::newRow("letter case ignored") << "пя"
+                                         << "пятый"
+                                         << "тый";
+    QTest::newRow("typing replaces the selection") << "5б"
+                                                   << "5б"
+                                                   << "";
+    QTest::newRow("no item begins with it") << "12"
+                                            << "12"
+                                            << "";
+}
+
+void WindowSetTest::classBoxCompletion()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, selected);
+    ProgramDriver program;
+    auto* classBox = qobject_cast<QComboBox*>(program.control(Window::Form2, "ComboBox1"));
+    program.click(Window::Form1, "Button1");
+    QVERIFY(QTest::qWaitForWindowActive(program.window(Window::Form2)));
+    classBox->clear();
+    classBox->addItems({"10", "11", "5а", "Пятый"});
+    // The field completes only while it has the focus, as when the participant types into it.
+    classBox->setFocus(Qt::TabFocusReason);
+    QVERIFY(classBox->lineEdit()->hasFocus());
 
     program.type(Window::Form2, "ComboBox1", typed);
     QCOMPARE(classBox->currentText(), shown);
-    QCOMPARE(classBox->lineEdit()->selectedText(), QString());
-    // Enter keeps the text and adds nothing to the list.
+    QCOMPARE(classBox->lineEdit()->selectedText(), selected);
+    // Enter keeps the text, though it may take the letter case of the item it completed to, and
+    // adds nothing to the list.
     program.pressKey(Window::Form2, "ComboBox1", Qt::Key_Return);
-    QCOMPARE(classBox->currentText(), shown);
-    QCOMPARE(classBox->count(), 11);
+    QCOMPARE(classBox->currentText().toLower(), shown.toLower());
+    QCOMPARE(classBox->count(), 4);
 }
 
 void WindowSetTest::pastedLineBreakEndsTheText_data()
@@ -431,40 +464,46 @@ void WindowSetTest::pastedLineBreakEndsTheText()
     QCOMPARE(program.text(window, qPrintable(field)), result);
 }
 
+namespace {
+
+// The picture as Qt's own readers decode it, beside the program's decoders.
+QImage referencePicture(const QString& name)
+{
+    return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
 void WindowSetTest::pictures_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("picture");
-    QTest::addColumn<QSize>("size");
 
-    QTest::newRow("title") << 1 << "title.jpg" << QSize(689, 457);
-    const QList<QSize> stageSizes{{676, 540}, {768, 407}, {768, 507}, {768, 316}, {768, 182},
-                                  {586, 540}, {768, 432}, {583, 540}, {768, 287}, {768, 525},
-                                  {768, 394}, {768, 273}, {768, 480}, {632, 540}, {768, 452},
-                                  {768, 393}, {768, 430}, {768, 294}, {768, 100}, {768, 217}};
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        const QString picture = QStringLiteral("stage%1.%2")
-                                    .arg(stage, 2, 10, QLatin1Char('0'))
-                                    .arg(stage == 1 ? "bmp" : "jpg");
-        QTest::newRow(qPrintable(picture)) << stage + 2 << picture << stageSizes.at(stage - 1);
+    for (int number = 1; number <= kWindowCount; ++number) {
+        QTest::newRow(windowName(Window{number}).c_str()) << number;
     }
-    QTest::newRow("finish") << 23 << "finish.jpg" << QSize(810, 540);
 }
 
 void WindowSetTest::pictures()
 {
     QFETCH(int, number);
-    QFETCH(QString, picture);
-    QFETCH(QSize, size);
     ProgramDriver program;
+    const windowset::WindowSpec spec = windowset::windowSpec(Window{number});
+    if (spec.picture.name.empty()) {
+        QVERIFY(program.window(Window{number})->findChild<PictureBox*>() == nullptr);
+        return;
+    }
     auto* box = qobject_cast<PictureBox*>(program.control(Window{number}, "Image1"));
+    const QSize size(spec.picture.width, spec.picture.height);
 
-    QCOMPARE(box->picture().size(), size);
-    QCOMPARE(box->picture(), loadPicture(picture));
-    if (number == 1) {
+    const QImage picture = box->picture();
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB888),
+             referencePicture(name(spec.picture.name)));
+    if (spec.placement == windowset::PicturePlacement::TopLeft) {
         QCOMPARE(box->pictureRect(), QRect(QPoint(0, 0), size));
     } else {
-        const QPoint centred((810 - size.width()) / 2, (540 - size.height()) / 2);
+        const QPoint centred((box->width() - size.width()) / 2,
+                             (box->height() - size.height()) / 2);
         QCOMPARE(box->pictureRect(), QRect(centred, size));
     }
 }
@@ -494,16 +533,14 @@ void WindowSetTest::unreadableJpegGivesNoPicture()
     QVERIFY(decodeJpeg(QByteArray()).isNull());
 }
 
-void WindowSetTest::pictureDecodedAheadIsTheSamePicture()
+void WindowSetTest::pictureDecodedAheadIsThePicture()
 {
     const QString name = QStringLiteral("stage05.jpg");
-    const QImage decodedHere = loadPicture(name);
-    QVERIFY(!decodedHere.isNull());
-
     decodePictureAhead(name);
     decodePictureAhead(name);
-    QCOMPARE(loadPicture(name), decodedHere);
-    QCOMPARE(loadPicture(name), decodedHere);
+    // The first load takes the decode begun ahead, the second decodes afresh.
+    QCOMPARE(loadPicture(name), referencePicture(name));
+    QCOMPARE(loadPicture(name), referencePicture(name));
 }
 
 void WindowSetTest::iconDecodesAsQtReadsIt()
@@ -588,11 +625,14 @@ void WindowSetTest::applicationTitle()
 
 void WindowSetTest::onlyTheProgramsOwnFontsAreKnown()
 {
-    // The system's fonts stay unread: reading them is most of what text costs at start-up. DejaVu
-    // Sans is installed with the build's packages.
-    const QStringList families = QFontDatabase::families();
-    QVERIFY(families.contains(QStringLiteral("Tahoma")));
-    QVERIFY(!families.contains(QStringLiteral("DejaVu Sans")));
+    // The system's fonts stay unread: reading them is most of what text costs at start-up. Any
+    // font the machine has besides the program's own would show up here, beside the generic
+    // names Qt always lists.
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString& family) {
+        return QStringList{"Monospace", "Sans Serif", "Serif"}.contains(family);
+    });
+    QCOMPARE(families, QStringList{QStringLiteral("Tahoma")});
 }
 
 } // namespace zeltir::testing

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "ContestDescription.h"
+#include "Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -27,6 +28,11 @@ class Scatter
 };
 
 const QColor kGold(0xf6, 0xc3, 0x4a);
+
+QSize pictureSize(const zeltir::windowset::PictureFile& picture)
+{
+    return {picture.width, picture.height};
+}
 
 // Text centred on a point, filled with a vertical gradient and outlined.
 void drawBanner(QPainter& painter, const QString& text, const QFont& font, QPointF centre,
@@ -87,7 +93,7 @@ void drawTrophy(QPainter& painter, QPointF top, qreal size)
 
 QImage drawTitleArt(const QJsonObject& title)
 {
-    Canvas canvas(QSize(689, 457), Qt::black);
+    Canvas canvas(pictureSize(zeltir::windowset::kTitlePicture), Qt::black);
     QPainter& painter = canvas.painter();
     const QRectF area = canvas.rect();
     QLinearGradient sky(0, 0, 0, area.height());
@@ -131,7 +137,7 @@ QImage drawTitleArt(const QJsonObject& title)
 
 QImage drawFinishArt(const QJsonObject& finish)
 {
-    Canvas canvas(QSize(810, 540), Qt::white);
+    Canvas canvas(pictureSize(zeltir::windowset::kFinishPicture), Qt::white);
     QPainter& painter = canvas.painter();
     const QRectF area = canvas.rect();
     QRadialGradient glow(area.center().x(), 170, 520);

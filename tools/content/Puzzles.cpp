@@ -1,15 +1,10 @@
 #include "Puzzles.h"
 
+#include "Pictures.h"
+
 #include <array>
-#include <utility>
 
 namespace {
-
-constexpr std::array<std::pair<int, int>, 20> kPictureSizes = {{
-    {676, 540}, {768, 407}, {768, 507}, {768, 316}, {768, 182}, {586, 540}, {768, 432},
-    {583, 540}, {768, 287}, {768, 525}, {768, 394}, {768, 273}, {768, 480}, {632, 540},
-    {768, 452}, {768, 393}, {768, 430}, {768, 294}, {768, 100}, {768, 217},
-}};
 
 struct Kind
 {
@@ -52,8 +47,8 @@ constexpr int kCompactHeight = 300;
 
 QSize stagePictureSize(int stage)
 {
-    const auto& [width, height] = kPictureSizes.at(static_cast<std::size_t>(stage - 1));
-    return {width, height};
+    const auto& picture = zeltir::windowset::kStagePictures.at(static_cast<std::size_t>(stage - 1));
+    return {picture.width, picture.height};
 }
 
 QColor tint(const QColor& colour, qreal amount)

@@ -5,11 +5,40 @@
 #include "Canvas.h"
 #include "ContestDescription.h"
 #include "ImageFiles.h"
+#include "Pictures.h"
 #include "Puzzles.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+
+namespace {
+
+using zeltir::windowset::PictureFile;
+using zeltir::windowset::PictureFormat;
+
+// Writes the picture in its file's format under its file's name.
+void writePicture(const QImage& picture, const PictureFile& file, const QDir& output)
+{
+    const QString path =
+        output.filePath(QString::fromLatin1(file.name.data(), qsizetype(file.name.size())));
+    switch (file.format) {
+    case PictureFormat::Bitmap24:
+        writeBmp(picture, path);
+        break;
+    case PictureFormat::Jpeg:
+        writeJpeg(picture, path);
+        break;
+    case PictureFormat::Png:
+        writePng(picture, path);
+        break;
+    case PictureFormat::Icon:
+        writeIco(picture, path);
+        break;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,21 +60,16 @@ int main(int argc, char** argv)
         }
         for (const StageContent& content : contest.stages) {
             stage = content.number;
-            const QImage picture = drawStagePicture(content);
-            if (stage == 1) {
-                writeBmp(picture, output.filePath(QStringLiteral("stage01.bmp")));
-            } else {
-                writeJpeg(picture,
-                          output.filePath(
-                              QStringLiteral("stage%1.jpg").arg(stage, 2, 10, QLatin1Char('0'))));
-            }
+            writePicture(drawStagePicture(content),
+                         zeltir::windowset::kStagePictures.at(static_cast<std::size_t>(stage - 1)),
+                         output);
         }
         stage = 0;
-        writeJpeg(drawTitleArt(contest.title), output.filePath(QStringLiteral("title.jpg")));
-        writeJpeg(drawFinishArt(contest.finish), output.filePath(QStringLiteral("finish.jpg")));
+        writePicture(drawTitleArt(contest.title), zeltir::windowset::kTitlePicture, output);
+        writePicture(drawFinishArt(contest.finish), zeltir::windowset::kFinishPicture, output);
         const QImage icon = drawIcon();
-        writePng(icon, output.filePath(QStringLiteral("icon.png")));
-        writeIco(icon, output.filePath(QStringLiteral("icon.ico")));
+        writePicture(icon, zeltir::windowset::kIconPicture, output);
+        writePicture(icon, zeltir::windowset::kIconResource, output);
     } catch (const ContentError& error) {
         if (stage > 0) {
             std::fprintf(stderr, "content_generator: stage %d: %s\n", stage, error.what());
