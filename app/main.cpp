@@ -1,13 +1,26 @@
+#include "AnswerDerivation.h"
 #include "Application.h"
 #include "ContestWindows.h"
+#include "MessageWindow.h"
 
 #include <QApplication>
+#include <stdexcept>
 
 int main(int argc, char* argv[])
 {
     zeltir::ContestWindows::startEarly();
     QApplication application(argc, argv);
     zeltir::prepareApplication();
+    // A participant must not find out at the first answer that no answer can be checked.
+    try {
+        zeltir::startAnswerDerivation();
+    } catch (const std::runtime_error& error) {
+        zeltir::showErrorReport(QStringLiteral("Проверка ответов не запускается, программа "
+                                               "закрывается: %1")
+                                    .arg(QString::fromLocal8Bit(error.what())),
+                                nullptr);
+        return 1;
+    }
     zeltir::ContestWindows windows;
     windows.showMainWindow();
     return QApplication::exec();

@@ -48,4 +48,6 @@ echo
     "$bench/zeltir_bare_text_window" "$program" \
     "$bench/zeltir_stage_switch_bench"
 echo
+"$bench/zeltir_answer_derivation_bench"
+echo
 "$bench/zeltir_picture_bench"

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "AnswerDerivation.h"
 #include "Window.h"
-
-#include <array>
-#include <cstdint>
 
 namespace zeltir {
 
-// Keyed BLAKE2b digests of the answers, generated at build time from the contest description.
-using AnswerDigest = std::array<std::uint8_t, 32>;
+// What a typed text is checked against: the Argon2id digests of the stage answers and of the
+// master code, with the salt and cost they were derived with. Only the plain texts are secret.
+struct AnswerTable
+{
+    std::array<std::uint8_t, kAnswerSaltSize> salt;
+    DerivationCost cost;
+    std::array<AnswerDigest, kStageCount> stageDigests;
+    AnswerDigest masterCodeDigest;
+};
 
-extern const std::array<std::uint8_t, 32> kAnswerKey;
-extern const std::array<AnswerDigest, kStageCount> kStageAnswerDigests;
-extern const AnswerDigest kMasterCodeDigest;
+// The contest's table, generated at build time from the contest description.
+extern const AnswerTable kAnswerTable;
 
 } // namespace zeltir

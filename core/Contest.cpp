@@ -1,7 +1,6 @@
 #include "Contest.h"
 
 #include "ClockText.h"
-#include "StageAnswers.h"
 
 namespace zeltir {
 namespace {
@@ -13,8 +12,8 @@ constexpr std::string_view kContestFinished = "Зельтир завершен";
 
 } // namespace
 
-Contest::Contest(ScreenSet& screens, ResultFileOptions resultFiles)
-    : screens_(screens), resultFiles_(std::move(resultFiles))
+Contest::Contest(ScreenSet& screens, ResultFileOptions resultFiles, StageAnswers answers)
+    : screens_(screens), resultFiles_(std::move(resultFiles)), answers_(std::move(answers))
 {
 }
 
@@ -37,7 +36,7 @@ void Contest::SubmitAnswer(int stage)
 {
     const Window window = stageWindow(stage);
     const std::string typed = screens_.text(window, Control::Edit1);
-    if (!isStageAnswer(stage, typed) && !isMasterCode(typed)) {
+    if (!answers_.opensStage(stage, typed)) {
         return;
     }
     screens_.hide(window);

@@ -3,6 +3,7 @@
 #include "ResultFile.h"
 #include "ResultLine.h"
 #include "ScreenSet.h"
+#include "StageAnswers.h"
 
 #include <string>
 
@@ -14,7 +15,8 @@ namespace zeltir {
 class Contest
 {
   public:
-    explicit Contest(ScreenSet& screens, ResultFileOptions resultFiles = {});
+    explicit Contest(ScreenSet& screens, ResultFileOptions resultFiles = {},
+                     StageAnswers answers = StageAnswers());
 
     // The stage now shown ("1".."20"), "0" after leaving from the registration window, or
     // "Зельтир завершен" once stage 20 is solved; empty before the start.
@@ -27,7 +29,8 @@ class Contest
     // The registration window's start button.
     void StartRun();
     // The "Далее" button of stage n: opens the next stage when the field holds the stage's
-    // answer or the master code, and otherwise changes nothing.
+    // answer or the master code, and otherwise changes nothing. Each press derives the field's
+    // text once.
     void SubmitAnswer(int stage);
     // The stage-1 timer: advances the clock and ends the run when it reaches the time limit.
     void OnClockTick();
@@ -55,6 +58,7 @@ class Contest
 
     ScreenSet& screens_;
     ResultFileOptions resultFiles_;
+    StageAnswers answers_;
     Progress progress_;
     // A time-out inside an open exit message ends the run; the exit resuming afterwards must
     // not write the same line again.

@@ -1,20 +1,22 @@
 #include "StageAnswers.h"
 
-#include "KeyedDigest.h"
+#include <utility>
 
 namespace zeltir {
 
-bool isStageAnswer(int stage, std::string_view typed)
+StageAnswers::StageAnswers(const AnswerTable& table, Derivation derive)
+    : table_(table), derive_(std::move(derive))
 {
-    if (stage < 1 || stage > kStageCount) {
-        return false;
-    }
-    return keyedDigestMatches(typed, kStageAnswerDigests[static_cast<std::size_t>(stage - 1)]);
 }
 
-bool isMasterCode(std::string_view typed)
+bool StageAnswers::opensStage(int stage, std::string_view typed) const
 {
-    return keyedDigestMatches(typed, kMasterCodeDigest);
+    const AnswerDigest& stageDigest = table_.stageDigests.at(static_cast<std::size_t>(stage - 1));
+    const AnswerDigest digest = derive_(typed, table_.salt, table_.cost);
+    // Both comparisons run whatever the first gives.
+    const bool isAnswer = sameDigest(digest, stageDigest);
+    const bool isMasterCode = sameDigest(digest, table_.masterCodeDigest);
+    return isAnswer || isMasterCode;
 }
 
 } // namespace zeltir

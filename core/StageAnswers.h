@@ -1,14 +1,32 @@
 #pragma once
 
+#include "AnswerDigests.h"
+
+#include <functional>
 #include <string_view>
 
 namespace zeltir {
 
-// True when the typed text is exactly the answer of the stage (1..20): a whole-text,
-// case-sensitive, byte-for-byte comparison. The program holds only keyed digests of the answers.
-bool isStageAnswer(int stage, std::string_view typed);
+// The stage checks. A check derives the typed text once and compares that digest with the
+// stage's and with the master code's, so a wrong text, an answer and the master code cost the
+// same.
+class StageAnswers
+{
+  public:
+    using Derivation = std::function<AnswerDigest(
+        std::string_view, std::span<const std::uint8_t, kAnswerSaltSize>, DerivationCost)>;
 
-// True when the typed text is exactly the master code that opens every stage.
-bool isMasterCode(std::string_view typed);
+    // The table must outlive the checks. A test passes its own derivation to count the calls.
+    explicit StageAnswers(const AnswerTable& table = kAnswerTable,
+                          Derivation derive = deriveAnswerDigest);
+
+    // True when the typed text is exactly the answer of the stage (1..20) or the master code: a
+    // whole-text, case-sensitive, byte-for-byte comparison, made through the digests.
+    bool opensStage(int stage, std::string_view typed) const;
+
+  private:
+    const AnswerTable& table_;
+    Derivation derive_;
+};
 
 } // namespace zeltir

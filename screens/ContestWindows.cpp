@@ -18,9 +18,9 @@ constexpr int kBuildRestAtTheLatestMs = 500;
 
 } // namespace
 
-ContestWindows::ContestWindows(ResultFileOptions resultFiles)
-    : contest_(screens_, std::move(resultFiles)), form1_(std::make_unique<TitleWindow>(*this)),
-      buildRestTimer_(new QTimer(this))
+ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers)
+    : contest_(screens_, std::move(resultFiles), std::move(answers)),
+      form1_(std::make_unique<TitleWindow>(*this)), buildRestTimer_(new QTimer(this))
 {
     screens_.add(form1_.get());
     buildRestTimer_->setObjectName(QStringLiteral("BuildRestTimer"));

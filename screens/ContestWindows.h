@@ -23,7 +23,8 @@ class ContestWindows : public QObject
     Q_OBJECT
 
   public:
-    explicit ContestWindows(ResultFileOptions resultFiles = {});
+    explicit ContestWindows(ResultFileOptions resultFiles = {},
+                            StageAnswers answers = StageAnswers());
     ~ContestWindows() override;
 
     // What can start before the QApplication exists, while Qt starts up: decoding the icon and

@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libjpeg62-turbo-dev libsodium-dev libpng-dev libfontconfig-dev
-    fonts-wine fonts-dejavu-core
+    fonts-wine fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev clang-format
     clang libclang-rt-14-dev
     libcli11-dev libcsv-dev

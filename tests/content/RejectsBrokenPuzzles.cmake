@@ -1,5 +1,5 @@
 # The generator refuses a description whose puzzle no longer leads to its stage's answer, and
-# names the stage. Each case changes one answer of the real description and leaves its puzzle.
+# names the stage. Each case changes one answer or one puzzle text of the real description.
 set(cases
     "2|\"answer\": \"42\"|\"answer\": \"43\""
     "6|\"answer\": \"7\"|\"answer\": \"8\""
@@ -7,7 +7,10 @@ set(cases
     "9|\"answer\": \"ребус\"|\"answer\": \"ребро\""
     "13|\"answer\": \"алгоритм\"|\"answer\": \"алгорифм\""
     "14|\"answer\": \"5535478\"|\"answer\": \"5535477\""
-    "15|\"answer\": \"4709\"|\"answer\": \"4790\"")
+    "15|\"answer\": \"4709\"|\"answer\": \"4790\""
+    "19|\"answer\": \"1.609 км\"|\"answer\": \"1.610 км\""
+    "19|\"example\": \"2.050 км\"|\"example\": \"2.05 км\""
+    "20|\"ЛОЗОТЕО\"|\"ЛОЗОТЕЕ\"")
 file(READ ${DESCRIPTION} original)
 file(REMOVE_RECURSE ${OUTPUT})
 foreach(case IN LISTS cases)

@@ -1,5 +1,7 @@
 // Fails when any given file holds the master code or an answer of four or more characters, in
 // UTF-8 or in Windows-1251: what a participant would find by running `strings` on the program.
+// The salt, the cost and the Argon2id digests the program holds are no secrets: they only let a
+// guesser try texts at the derivation's cost, which bench/README.md weighs.
 // Usage: secret_scan FILE...
 
 #include "ContestAnswers.h"

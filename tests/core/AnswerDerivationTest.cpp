@@ -1,44 +1,35 @@
 #include "AnswerDerivation.h"
 
 #include <gtest/gtest.h>
-#include <string>
 
 namespace zeltir {
 namespace {
 
-std::string hex(const AnswerDigest& digest)
+// Every platform's library must give these bytes, or a program built there would refuse every
+// answer.
+TEST(AnswerDerivationTest, GivesTheKnownArgon2idDigest)
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : digest) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xf];
+    const std::string_view saltText = "0123456789abcdef";
+    std::array<std::uint8_t, kAnswerSaltSize> salt{};
+    std::copy(saltText.begin(), saltText.end(), salt.begin());
+    const AnswerDigest expected = {0x3f, 0x47, 0x0f, 0x5d, 0xdf, 0x81, 0x15, 0xd9, 0xe5, 0x59, 0xdc,
+                                   0xce, 0x09, 0x7b, 0xcf, 0x94, 0x68, 0xd7, 0xe4, 0x93, 0xce, 0xb8,
+                                   0x62, 0x1a, 0xb5, 0xaa, 0x55, 0xbd, 0x8b, 0x6e, 0x3b, 0x29};
+    EXPECT_EQ(deriveAnswerDigest("k4768q", salt, {65536, 3}), expected);
+}
+
+TEST(AnswerDerivationTest, SameDigestHoldsOnlyWhenEveryByteAgrees)
+{
+    AnswerDigest digest{};
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        digest[i] = static_cast<std::uint8_t>(i * 7);
     }
-    return text;
-}
-
-// Every platform's library must give these bytes, or the built-in digests would match nothing.
-TEST(AnswerDerivation, GivesTheKnownArgon2idDigest)
-{
-    startAnswerDerivation();
-    const std::string salt = "0123456789abcdef";
-    const std::span<const std::uint8_t, kAnswerSaltSize> saltBytes(
-        reinterpret_cast<const std::uint8_t*>(salt.data()), kAnswerSaltSize);
-    EXPECT_EQ(hex(deriveAnswerDigest("k4768q", saltBytes, {65536, 3})),
-              "3f470f5ddf8115d9e559dcce097bcf9468d7e493ceb8621ab5aa55bd8b6e3b29");
-}
-
-TEST(AnswerDerivation, SameDigestNeedsEveryByteEqual)
-{
-    AnswerDigest a{};
-    a.fill(0x5a);
-    AnswerDigest first = a;
-    first.front() ^= 1;
-    AnswerDigest last = a;
-    last.back() ^= 0x80;
-    EXPECT_TRUE(sameDigest(a, a));
-    EXPECT_FALSE(sameDigest(a, first));
-    EXPECT_FALSE(sameDigest(a, last));
+    EXPECT_TRUE(sameDigest(digest, digest));
+    for (std::size_t i : {std::size_t{0}, std::size_t{17}, digest.size() - 1}) {
+        AnswerDigest other = digest;
+        other[i] ^= 0x01;
+        EXPECT_FALSE(sameDigest(digest, other)) << "byte " << i;
+    }
 }
 
 } // namespace

@@ -129,6 +129,35 @@ TEST_F(ContestRunTest, NearMissesChangeNothing)
     EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{Window::Form7});
 }
 
+// A wrong word must cost a guesser as much as a right one: every press derives exactly once, and
+// nothing is derived before the first press.
+TEST_F(ContestRunTest, EveryPressDerivesTheTypedTextOnce)
+{
+    int derivations = 0;
+    Contest counted{screens,
+                    {folder.path()},
+                    StageAnswers(kAnswerTable, [&derivations](auto text, auto salt, auto cost) {
+                        ++derivations;
+                        return deriveAnswerDigest(text, salt, cost);
+                    })};
+    counted.StartRun();
+    EXPECT_EQ(derivations, 0);
+    struct Press
+    {
+        std::string word;
+        const char* stageAfter;
+    };
+    for (const Press& press :
+         {Press{"wrong", "1"}, Press{answerOf(1), "2"}, Press{std::string(kMasterCode), "3"}}) {
+        const int stage = std::stoi(counted.StageLabel());
+        screens.setText(stageWindow(stage), Control::Edit1, press.word);
+        derivations = 0;
+        counted.SubmitAnswer(stage);
+        EXPECT_EQ(derivations, 1) << press.word;
+        EXPECT_EQ(counted.StageLabel(), press.stageAfter) << press.word;
+    }
+}
+
 // The text with the letter case of every Latin and Russian letter turned round (UTF-8).
 std::string otherCase(std::string_view text)
 {

@@ -16,7 +16,11 @@ class ContestRunTest : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase()
+    {
+        startAnswerDerivation();
+        prepareApplication();
+    }
 
     void wholeRunWithTheMasterCode();
     void endings_data();

@@ -17,8 +17,27 @@
 #include <QWindow>
 
 namespace zeltir::testing {
+namespace {
 
-ProgramDriver::ProgramDriver() : windows(ResultFileOptions{folder.path().toStdString()})
+// The contest's answers at Argon2id's least cost: the windows' tests need what a check decides,
+// not what it costs, and the core's tests check the real table.
+const AnswerTable& quickAnswerTable()
+{
+    static const AnswerTable table = [] {
+        AnswerTable quick{kAnswerTable.salt, {8, 1}, {}, {}};
+        for (std::size_t i = 0; i < kStageAnswers.size(); ++i) {
+            quick.stageDigests[i] = deriveAnswerDigest(kStageAnswers[i], quick.salt, quick.cost);
+        }
+        quick.masterCodeDigest = deriveAnswerDigest(kMasterCode, quick.salt, quick.cost);
+        return quick;
+    }();
+    return table;
+}
+
+} // namespace
+
+ProgramDriver::ProgramDriver()
+    : windows(ResultFileOptions{folder.path().toStdString()}, StageAnswers(quickAnswerTable()))
 {
     windows.showMainWindow();
 }

@@ -11,8 +11,9 @@ class QPushButton;
 
 namespace zeltir::testing {
 
-// The program's windows on the offscreen platform, with result files in a temporary folder.
-// Controls are found by their names, as a participant finds them by their place.
+// The program's windows on the offscreen platform, with result files in a temporary folder and
+// the contest's answers checked at the least derivation cost. Controls are found by their names,
+// as a participant finds them by their place.
 class ProgramDriver
 {
   public:

@@ -29,7 +29,11 @@ class WindowSetTest : public QObject
     Q_OBJECT
 
   private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase()
+    {
+        startAnswerDerivation();
+        prepareApplication();
+    }
 
     void windows_data();
     void windows();

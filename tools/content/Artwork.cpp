@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -34,14 +35,19 @@ QSize pictureSize(const zeltir::windowset::PictureFile& picture)
     return {picture.width, picture.height};
 }
 
-// Text centred on a point, filled with a vertical gradient and outlined.
-void drawBanner(QPainter& painter, const QString& text, const QFont& font, QPointF centre,
-                const QColor& top, const QColor& bottom, const QColor& outline)
+// The outline of text centred on a point.
+QPainterPath bannerPath(const QString& text, const QFont& font, QPointF centre)
 {
     QPainterPath path;
     path.addText(0, 0, font, text);
-    const QRectF bounds = path.boundingRect();
-    path.translate(centre - bounds.center());
+    path.translate(centre - path.boundingRect().center());
+    return path;
+}
+
+// Banner text filled with a vertical gradient, outlined, over its shadow.
+void drawBanner(QPainter& painter, const QPainterPath& path, const QColor& top,
+                const QColor& bottom, const QColor& outline)
+{
     painter.fillPath(path.translated(3, 4), QColor(0, 0, 0, 90));
     QLinearGradient fill(0, path.boundingRect().top(), 0, path.boundingRect().bottom());
     fill.setColorAt(0, top);
@@ -51,8 +57,43 @@ void drawBanner(QPainter& painter, const QString& text, const QFont& font, QPoin
     painter.drawPath(path);
 }
 
-void drawTrophy(QPainter& painter, QPointF top, qreal size)
+// Faint symbols scattered over the room, each kept clear of the others and of the taken areas.
+// π is drawn in large italic, where its curled leg tells it from the Cyrillic "п".
+void scatterSymbols(QPainter& painter, const QRectF& room, QList<QRectF> taken)
 {
+    const QStringList symbols = {"?", "π", "√", "∑", "∞", "×", "=", "А", "Я", "7", "3", "%", "!"};
+    Scatter scatter(2013);
+    for (int attempt = 0, placed = 0; attempt < 600 && placed < 40; ++attempt) {
+        const QString& symbol = symbols[static_cast<qsizetype>(scatter.unit() * symbols.size())];
+        const int size = static_cast<int>(scatter.between(18, 46));
+        const int alpha = static_cast<int>(scatter.between(30, 80));
+        const QFont font = symbol == QStringLiteral("π")
+                               ? fontOf(Face::SerifBoldItalic, std::max(size, 40))
+                               : fontOf(Face::SerifBold, size);
+        QPainterPath glyph;
+        glyph.addText(0, 0, font, symbol);
+        const QRectF bounds = glyph.boundingRect();
+        glyph.translate(QPointF(scatter.between(room.left(), room.right() - bounds.width()),
+                                scatter.between(room.top(), room.bottom() - bounds.height())) -
+                        bounds.topLeft());
+        const QRectF at = glyph.boundingRect();
+        const QRectF clearance = at.adjusted(-6, -6, 6, 6);
+        if (!room.contains(at) ||
+            std::any_of(taken.begin(), taken.end(), [&clearance](const QRectF& other) {
+                return other.intersects(clearance);
+            })) {
+            continue;
+        }
+        taken.append(at);
+        ++placed;
+        painter.fillPath(glyph, QColor(255, 255, 255, alpha));
+    }
+}
+
+// A cup with the text engraved across its bowl.
+void drawTrophy(Canvas& canvas, QPointF top, qreal size, const QString& engraving)
+{
+    QPainter& painter = canvas.painter();
     const qreal w = size;
     QPainterPath bowl;
     bowl.moveTo(top.x() - w / 2, top.y());
@@ -83,10 +124,9 @@ void drawTrophy(QPainter& painter, QPointF top, qreal size)
     painter.drawPath(bowl);
     painter.drawRoundedRect(QRectF(top.x() - w * 0.42, top.y() + w * 1.15, w * 0.84, w * 0.16), 4,
                             4);
-    painter.setFont(fontOf(Face::SerifBold, static_cast<int>(w * 0.32)));
-    painter.setPen(QColor(0x8a, 0x5a, 0x0a));
-    painter.drawText(QRectF(top.x() - w / 2, top.y() + w * 0.05, w, w * 0.5), Qt::AlignCenter,
-                     QStringLiteral("20"));
+    canvas.drawFittedText(
+        QRectF(top.x() - w * 0.42, top.y() + w * 0.06, w * 0.84, w * 0.5).toRect(), engraving,
+        Face::SerifBold, static_cast<int>(w * 0.2), QColor(0x8a, 0x5a, 0x0a), Qt::AlignCenter);
 }
 
 } // namespace
@@ -101,37 +141,45 @@ QImage drawTitleArt(const QJsonObject& title)
     sky.setColorAt(1, QColor(0x4b, 0x1d, 0x6e));
     painter.fillRect(area, sky);
 
-    const QStringList symbols = {"?", "π", "√", "∑", "∞", "×", "=", "А", "Я", "7", "3", "%", "!"};
-    Scatter scatter(2013);
-    const QRectF lettering(60, 70, 569, 350);
-    for (int i = 0; i < 90; ++i) {
-        const QPointF at(scatter.between(10, area.width() - 30),
-                         scatter.between(30, area.height()));
-        const auto symbol = static_cast<qsizetype>(scatter.unit() * symbols.size());
-        const int size = static_cast<int>(scatter.between(18, 46));
-        const int alpha = static_cast<int>(scatter.between(30, 80));
-        // The lettering stays on a clear background.
-        if (lettering.contains(at)) {
-            continue;
-        }
-        painter.setFont(fontOf(Face::SerifBold, size));
-        painter.setPen(QColor(255, 255, 255, alpha));
-        painter.drawText(at, symbols[symbol]);
+    const QPainterPath heading =
+        bannerPath(textOf(title, QStringLiteral("heading")), fontOf(Face::SerifBold, 110),
+                   QPointF(area.center().x(), 150));
+    const QPainterPath year =
+        bannerPath(textOf(title, QStringLiteral("year")), fontOf(Face::SansBold, 72),
+                   QPointF(area.center().x(), 255));
+    struct Line
+    {
+        QRect box;
+        QString text;
+        QFont font;
+        QColor colour;
+    };
+    const std::array lines = {
+        Line{QRect(30, 318, 629, 40), textOf(title, QStringLiteral("subtitle")),
+             fontOf(Face::Sans, 26), Qt::white},
+        Line{QRect(30, 372, 629, 40), textOf(title, QStringLiteral("motto")),
+             fontOf(Face::SansBold, 20), kGold},
+    };
+    // The symbols keep off the lettering (with its shadow) and stay inside the gold frame.
+    QList<QRectF> lettering{heading.boundingRect().adjusted(-8, -8, 12, 12),
+                            year.boundingRect().adjusted(-8, -8, 12, 12)};
+    for (const Line& line : lines) {
+        lettering.append(QRectF(QFontMetrics(line.font).boundingRect(
+                                    line.box, Qt::AlignHCenter | Qt::TextWordWrap, line.text))
+                             .adjusted(-8, -4, 8, 4));
     }
+    const QRectF frame = area.adjusted(14, 14, -14, -14);
+    scatterSymbols(painter, frame.adjusted(8, 8, -8, -8), lettering);
     painter.setPen(QPen(kGold, 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(area.adjusted(14, 14, -14, -14), 18, 18);
+    painter.drawRoundedRect(frame, 18, 18);
 
-    drawBanner(painter, textOf(title, QStringLiteral("heading")), fontOf(Face::SerifBold, 110),
-               QPointF(area.center().x(), 150), QColor(0xff, 0xe9, 0x9a), QColor(0xe0, 0x8a, 0x12),
+    drawBanner(painter, heading, QColor(0xff, 0xe9, 0x9a), QColor(0xe0, 0x8a, 0x12),
                QColor(0x5a, 0x2a, 0x00));
-    drawBanner(painter, textOf(title, QStringLiteral("year")), fontOf(Face::SansBold, 72),
-               QPointF(area.center().x(), 255), Qt::white, QColor(0xb8, 0xd4, 0xff),
-               QColor(0x10, 0x18, 0x40));
-    canvas.drawText(QRect(30, 318, 629, 40), textOf(title, QStringLiteral("subtitle")),
-                    fontOf(Face::Sans, 26), Qt::white, Qt::AlignHCenter);
-    canvas.drawText(QRect(30, 372, 629, 40), textOf(title, QStringLiteral("motto")),
-                    fontOf(Face::SansBold, 20), kGold, Qt::AlignHCenter);
+    drawBanner(painter, year, Qt::white, QColor(0xb8, 0xd4, 0xff), QColor(0x10, 0x18, 0x40));
+    for (const Line& line : lines) {
+        canvas.drawText(line.box, line.text, line.font, line.colour, Qt::AlignHCenter);
+    }
     return canvas.finish();
 }
 
@@ -159,10 +207,12 @@ QImage drawFinishArt(const QJsonObject& finish)
         painter.restore();
     }
 
-    drawTrophy(painter, QPointF(area.center().x(), 40), 170);
-    drawBanner(painter, textOf(finish, QStringLiteral("heading")), fontOf(Face::SerifBold, 78),
-               QPointF(area.center().x(), 330), QColor(0xff, 0x6b, 0x4a), QColor(0xb0, 0x1e, 0x1e),
-               Qt::white);
+    drawTrophy(canvas, QPointF(area.center().x(), 40), 170,
+               textOf(finish, QStringLiteral("engraving")));
+    drawBanner(painter,
+               bannerPath(textOf(finish, QStringLiteral("heading")), fontOf(Face::SerifBold, 78),
+                          QPointF(area.center().x(), 330)),
+               QColor(0xff, 0x6b, 0x4a), QColor(0xb0, 0x1e, 0x1e), Qt::white);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 210));
     painter.drawRoundedRect(QRectF(40, 384, 730, 92), 14, 14);

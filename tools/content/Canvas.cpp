@@ -13,12 +13,14 @@ struct FaceFile
     Face face;
     const char* file;
     QFont::Weight weight;
+    QFont::Style style = QFont::StyleNormal;
 };
 
 constexpr std::array kFaceFiles = {
     FaceFile{Face::Sans, "DejaVuSans.ttf", QFont::Normal},
     FaceFile{Face::SansBold, "DejaVuSans-Bold.ttf", QFont::Bold},
     FaceFile{Face::SerifBold, "DejaVuSerif-Bold.ttf", QFont::Bold},
+    FaceFile{Face::SerifBoldItalic, "DejaVuSerif-BoldItalic.ttf", QFont::Bold, QFont::StyleItalic},
     FaceFile{Face::MonoBold, "DejaVuSansMono-Bold.ttf", QFont::Bold},
 };
 
@@ -44,6 +46,7 @@ QFont fontOf(Face face, int pixelSize)
     QFont font(families[index]);
     font.setPixelSize(pixelSize);
     font.setWeight(kFaceFiles[index].weight);
+    font.setStyle(kFaceFiles[index].style);
     // No hinting and no glyphs borrowed from other fonts: the same file gives the same pixels.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoSubpixelAntialias));
@@ -84,9 +87,15 @@ int Canvas::textHeight(int width, const QString& text, const QFont& font, int fl
 int Canvas::drawFittedText(const QRect& box, const QString& text, Face face, int maxPixels,
                            const QColor& colour, int flags)
 {
+    // A word longer than the width does not wrap, so the width is checked as well as the height.
+    const auto fits = [&](int pixels) {
+        const QRect used =
+            QFontMetrics(fontOf(face, pixels))
+                .boundingRect(QRect(0, 0, box.width(), 10000), flags | Qt::TextWordWrap, text);
+        return used.height() <= box.height() && used.width() <= box.width();
+    };
     int pixels = maxPixels;
-    while (pixels > 10 &&
-           textHeight(box.width(), text, fontOf(face, pixels), flags) > box.height()) {
+    while (pixels > 10 && !fits(pixels)) {
         --pixels;
     }
     return drawText(box, text, fontOf(face, pixels), colour, flags);

@@ -14,6 +14,7 @@ enum class Face
     Sans,
     SansBold,
     SerifBold,
+    SerifBoldItalic,
     MonoBold
 };
 
@@ -48,8 +49,8 @@ class Canvas
     // The height wrapped text would take in a box of the width.
     static int textHeight(int width, const QString& text, const QFont& font,
                           int flags = Qt::AlignLeft);
-    // Draws the text at the largest size from maxPixels down that fits the box; returns the
-    // height it took.
+    // Draws the text at the largest size from maxPixels down that fits the box in both height
+    // and width; returns the height it took.
     int drawFittedText(const QRect& box, const QString& text, Face face, int maxPixels,
                        const QColor& colour, int flags = Qt::AlignLeft | Qt::AlignTop);
     // A rounded box with one line of text centred in it.

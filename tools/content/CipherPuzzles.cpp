@@ -169,38 +169,36 @@ void drawCaesar(const PuzzleArea& area)
                                palette::ink, Qt::AlignCenter);
 }
 
-void drawPhoneKeypad(const PuzzleArea& area)
+namespace {
+
+const QStringList kKeyOrder = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"};
+
+// The keys pressed to dial the word, one per letter.
+QString keysOf(const QString& word, const QJsonObject& keys)
 {
-    const QJsonObject keys = area.puzzle.value(QStringLiteral("keys")).toObject();
-    const QStringList order = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"};
     QString digits;
-    for (QChar letter : textOf(area.puzzle, QStringLiteral("word"))) {
-        const auto key = std::find_if(order.begin(), order.end(), [&](const QString& k) {
+    for (QChar letter : word) {
+        const auto key = std::find_if(kKeyOrder.begin(), kKeyOrder.end(), [&](const QString& k) {
             return keys.value(k).toString().contains(letter.toUpper());
         });
-        if (key == order.end()) {
+        if (key == kKeyOrder.end()) {
             throw ContentError(QStringLiteral("no key carries \"%1\"").arg(letter));
         }
         digits += *key;
     }
-    expectSolution(digits, area.answer);
+    return digits;
+}
 
+// The twelve keys with their letters, as tall as the room allows, centred on the x; returns the
+// keypad's outline.
+QRect drawKeypad(const PuzzleArea& area, const QJsonObject& keys, int centreX, int top, int height)
+{
     QPainter& painter = area.canvas.painter();
-    int top = area.box.top();
-    top +=
-        area.canvas.drawText(area.box, textsOf(area.puzzle, QStringLiteral("riddle")).join(u'\n'),
-                             fontOf(Face::SerifBold, 24), area.accent, Qt::AlignHCenter) +
-        8;
-    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
-                                textOf(area.puzzle, QStringLiteral("text")), fontOf(Face::Sans, 17),
-                                palette::ink, Qt::AlignHCenter) +
-           12;
-
     const int gap = 8;
-    const int keyHeight = std::min(64, (area.box.bottom() - top - 24 - 3 * gap) / 4);
+    const int keyHeight = std::min(64, (height - 24 - 3 * gap) / 4);
     const int keyWidth = keyHeight * 3 / 2;
-    const QRect body(area.box.center().x() - (3 * keyWidth + 2 * gap) / 2 - 12, top,
-                     3 * keyWidth + 2 * gap + 24, 4 * keyHeight + 3 * gap + 24);
+    const QRect body(centreX - (3 * keyWidth + 2 * gap) / 2 - 12, top, 3 * keyWidth + 2 * gap + 24,
+                     4 * keyHeight + 3 * gap + 24);
     painter.setPen(QPen(palette::ink, 3));
     painter.setBrush(QColor(0x3b, 0x44, 0x55));
     painter.drawRoundedRect(body, 16, 16);
@@ -212,11 +210,51 @@ void drawPhoneKeypad(const PuzzleArea& area)
         painter.setPen(QPen(palette::ink, 1.5));
         painter.setBrush(palette::blank);
         painter.drawRoundedRect(key, 8, 8);
-        const QString letters = keys.value(order[i]).toString();
+        const QString letters = keys.value(kKeyOrder[i]).toString();
         const QRect digitBox = letters.isEmpty() ? key : key.adjusted(0, 2, 0, -keyHeight * 2 / 5);
-        area.canvas.drawText(digitBox, order[i], digitFont, palette::ink, Qt::AlignCenter);
+        area.canvas.drawText(digitBox, kKeyOrder[i], digitFont, palette::ink, Qt::AlignCenter);
         area.canvas.drawText(key.adjusted(0, keyHeight * 3 / 5 - 2, 0, 0), letters, letterFont,
                              area.accent, Qt::AlignHCenter | Qt::AlignTop);
+    }
+    return body;
+}
+
+} // namespace
+
+void drawPhoneKeypad(const PuzzleArea& area)
+{
+    const QJsonObject keys = area.puzzle.value(QStringLiteral("keys")).toObject();
+    expectSolution(keysOf(textOf(area.puzzle, QStringLiteral("word")), keys), area.answer);
+
+    int top = area.box.top();
+    top +=
+        area.canvas.drawText(area.box, textsOf(area.puzzle, QStringLiteral("riddle")).join(u'\n'),
+                             fontOf(Face::SerifBold, 24), area.accent, Qt::AlignHCenter) +
+        8;
+    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
+                                textOf(area.puzzle, QStringLiteral("text")), fontOf(Face::Sans, 17),
+                                palette::ink, Qt::AlignHCenter) +
+           12;
+    drawKeypad(area, keys, area.box.center().x(), top, area.box.bottom() - top);
+}
+
+void drawKeypadWord(const PuzzleArea& area)
+{
+    const QJsonObject keys = area.puzzle.value(QStringLiteral("keys")).toObject();
+    const QString digits = keysOf(area.answer, keys);
+
+    const QRect pad =
+        drawKeypad(area, keys, area.box.left() + 130, area.box.top() + 2, area.box.height() - 4);
+    const QRect text = area.box.adjusted(pad.right() - area.box.left() + 24, 0, 0, 0);
+    const int used = area.canvas.drawText(text, textOf(area.puzzle, QStringLiteral("text")),
+                                          fontOf(Face::Sans, 18), palette::ink);
+    const int side = std::min(38, text.width() / static_cast<int>(digits.size()) - 4);
+    const int top = text.top() + used + (text.height() - used - side) / 2;
+    const QFont font = fontOf(Face::MonoBold, side * 3 / 5);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        area.canvas.drawTile(
+            QRectF(text.left() + static_cast<int>(i) * (side + 4), top, side, side), digits[i],
+            font, palette::highlight, palette::ink, 5);
     }
 }
 
@@ -280,11 +318,7 @@ void drawPassword(const PuzzleArea& area)
     }
     QStringList codes;
     for (QChar letter : word) {
-        const auto index = alphabet.indexOf(letter.toUpper());
-        if (index < 0) {
-            throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(letter));
-        }
-        codes.append(QString::number(index + 1));
+        codes.append(QString::number(alphabetNumber(alphabet, letter)));
     }
     const QString binary = QString::number(value, 2);
 

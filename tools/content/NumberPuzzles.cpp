@@ -425,7 +425,8 @@ void drawCodeLock(const PuzzleArea& area)
 void drawRiddle(const PuzzleArea& area)
 {
     QRect text = area.box;
-    if (area.puzzle.value(QStringLiteral("picture")).toString() == QStringLiteral("calendar")) {
+    const QString calendar = area.puzzle.value(QStringLiteral("calendar")).toString();
+    if (!calendar.isEmpty()) {
         QPainter& painter = area.canvas.painter();
         const int side = std::min(area.box.height() - 8, 170);
         const QRectF page(area.box.left() + 10, area.box.center().y() - side / 2.0, side * 0.85,
@@ -436,10 +437,66 @@ void drawRiddle(const PuzzleArea& area)
         QPainterPath band;
         band.addRoundedRect(QRectF(page.left(), page.top(), page.width(), side * 0.28), 8, 8);
         painter.fillPath(band, palette::question);
-        area.canvas.drawText(page.adjusted(0, side * 0.28, 0, 0).toRect(), QStringLiteral("28"),
+        area.canvas.drawText(page.adjusted(0, side * 0.28, 0, 0).toRect(), calendar,
                              fontOf(Face::SansBold, side * 2 / 5), palette::ink, Qt::AlignCenter);
         text.setLeft(static_cast<int>(page.right()) + 24);
     }
     area.canvas.drawFittedText(text, textsOf(area.puzzle, QStringLiteral("lines")).join(u'\n'),
                                Face::Sans, 24, palette::ink, Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void drawConversion(const PuzzleArea& area)
+{
+    double amount = 1;
+    QStringList facts;
+    for (const QJsonValue& value : area.puzzle.value(QStringLiteral("steps")).toArray()) {
+        const QStringList step = stringsOf(value);
+        bool isNumber = false;
+        const double factor = step.value(1).toDouble(&isNumber);
+        if (step.size() != 3 || !isNumber) {
+            throw ContentError(QStringLiteral("a step is a unit, an amount with a decimal point "
+                                              "and the unit it is counted in"));
+        }
+        amount *= factor;
+        facts.append(QStringLiteral("1 %1 = %2 %3").arg(step[0], step[1], step[2]));
+    }
+    if (facts.isEmpty()) {
+        throw ContentError(QStringLiteral("\"steps\" must list the units"));
+    }
+    // The example shows the answer's form, so the answer is worked out in that form: as many
+    // decimals as the example has, and the example's unit.
+    const QString example = textOf(area.puzzle, QStringLiteral("example"));
+    const auto point = example.indexOf(u'.');
+    const auto space = example.indexOf(u' ');
+    if (point < 0 || space < point) {
+        throw ContentError(QStringLiteral("the example is a number with a point, then its unit"));
+    }
+    const auto decimals = static_cast<int>(space - point - 1);
+    expectSolution(
+        QString::number(amount / numberOf(area.puzzle, QStringLiteral("scale")), 'f', decimals) +
+            example.mid(space),
+        area.answer);
+
+    QPainter& painter = area.canvas.painter();
+    // One line of facts, as large as fits the strip.
+    const int factHeight = QFontMetrics(fontOf(Face::Sans, 17)).height();
+    area.canvas.drawFittedText(QRect(area.box.left(), area.box.top(), area.box.width(), factHeight),
+                               facts.join(QStringLiteral("  ·  ")), Face::Sans, 17, palette::ink,
+                               Qt::AlignCenter);
+
+    const QRect bar(area.box.left(), area.box.top() + factHeight + 6, area.box.width(),
+                    area.box.bottom() - area.box.top() - factHeight - 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint(area.accent, 0.18));
+    painter.drawRoundedRect(bar, 6, 6);
+    const QString lead = textOf(area.puzzle, QStringLiteral("answerBar"));
+    const QFont leadFont = fontOf(Face::Sans, 16);
+    const QFont exampleFont = fontOf(Face::MonoBold, 18);
+    const int leadWidth = QFontMetrics(leadFont).horizontalAdvance(lead);
+    const int tileWidth = QFontMetrics(exampleFont).horizontalAdvance(example) + 20;
+    const int left = bar.center().x() - (leadWidth + 10 + tileWidth) / 2;
+    area.canvas.drawText(QRect(left, bar.top(), leadWidth + 2, bar.height()), lead, leadFont,
+                         palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
+    area.canvas.drawTile(QRectF(left + leadWidth + 10, bar.top() + 3, tileWidth, bar.height() - 6),
+                         example, exampleFont, palette::blank, palette::ink, 4);
 }

@@ -20,6 +20,7 @@ constexpr std::array kKinds = {
     Kind{"chessboard", drawChessboard},
     Kind{"codeLock", drawCodeLock},
     Kind{"riddle", drawRiddle},
+    Kind{"conversion", drawConversion},
     Kind{"syllables", drawSyllables},
     Kind{"wordLengths", drawWordLengths},
     Kind{"rebus", drawRebus},
@@ -29,6 +30,7 @@ constexpr std::array kKinds = {
     Kind{"keyboard", drawKeyboard},
     Kind{"caesar", drawCaesar},
     Kind{"phoneKeypad", drawPhoneKeypad},
+    Kind{"keypadWord", drawKeypadWord},
     Kind{"morse", drawMorse},
     Kind{"password", drawPassword},
 };
@@ -57,6 +59,15 @@ QColor tint(const QColor& colour, qreal amount)
         return static_cast<int>(255 - (255 - channel) * amount + 0.5);
     };
     return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
+}
+
+int alphabetNumber(const QString& alphabet, QChar letter)
+{
+    const auto index = alphabet.indexOf(letter.toUpper());
+    if (index < 0) {
+        throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(letter));
+    }
+    return static_cast<int>(index) + 1;
 }
 
 int drawIntro(const PuzzleArea& area, int pixels)

@@ -26,6 +26,10 @@ struct PuzzleArea
 // A mix of the colour with white; amount 0 is white, 1 the colour itself.
 QColor tint(const QColor& colour, qreal amount);
 
+// The letter's place in the alphabet, counted from 1 whatever its case; throws ContentError
+// when the alphabet lacks it.
+int alphabetNumber(const QString& alphabet, QChar letter);
+
 // Draws the puzzle's "text" across the top of the box; returns the y below it.
 int drawIntro(const PuzzleArea& area, int pixels = 20);
 
@@ -37,6 +41,7 @@ void drawPyramid(const PuzzleArea& area);
 void drawChessboard(const PuzzleArea& area);
 void drawCodeLock(const PuzzleArea& area);
 void drawRiddle(const PuzzleArea& area);
+void drawConversion(const PuzzleArea& area);
 
 void drawSyllables(const PuzzleArea& area);
 void drawWordLengths(const PuzzleArea& area);
@@ -48,5 +53,6 @@ void drawAnagram(const PuzzleArea& area);
 void drawKeyboard(const PuzzleArea& area);
 void drawCaesar(const PuzzleArea& area);
 void drawPhoneKeypad(const PuzzleArea& area);
+void drawKeypadWord(const PuzzleArea& area);
 void drawMorse(const PuzzleArea& area);
 void drawPassword(const PuzzleArea& area);

@@ -73,7 +73,8 @@ void drawSyllables(const PuzzleArea& area)
     const int rowWidth = count * width + (count - 1) * gap;
     const QFont font = fontOf(Face::SansBold, height / 2);
     const int room = box.bottom() - top;
-    top += (room - 2 * height - 60) / 2;
+    // The cards, the order line below them and its caption, centred together.
+    top += (room - height - 130) / 2;
     for (int i = 0; i < count; ++i) {
         painter.save();
         painter.translate(box.center().x() - rowWidth / 2 + i * (width + gap) + width / 2.0,
@@ -84,16 +85,31 @@ void drawSyllables(const PuzzleArea& area)
         painter.restore();
     }
 
-    const int slotTop = top + height + 60;
-    area.canvas.drawText(QRect(box.left(), top + height + 8, box.width(), 50), QStringLiteral("↓"),
-                         fontOf(Face::SansBold, 34), area.accent, Qt::AlignCenter);
-    painter.setPen(QPen(palette::line, 2, Qt::DashLine));
-    painter.setBrush(palette::blank);
+    // The order is told by a numbered line under the cards rather than by empty slots, which
+    // would suggest dragging the cards in a picture that cannot be touched.
+    const int lineY = top + height + 60;
+    // Closer together than the cards, so no number sits under a card as if it were its place.
+    const int radius = 17;
+    const int step = 66;
+    const int firstX = box.center().x() - step * (count - 1) / 2;
+    const int tipX = firstX + step * (count - 1) + radius + 18;
+    painter.setPen(QPen(area.accent, 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(firstX, lineY, tipX, lineY);
+    painter.setBrush(area.accent);
+    painter.drawPolygon(QPolygonF(
+        {QPointF(tipX + 6, lineY), QPointF(tipX - 8, lineY - 8), QPointF(tipX - 8, lineY + 8)}));
+    const QFont numberFont = fontOf(Face::SansBold, 20);
     for (int i = 0; i < count; ++i) {
-        painter.drawRoundedRect(
-            QRectF(box.center().x() - rowWidth / 2 + i * (width + gap), slotTop, width, height), 10,
-            10);
+        const QRectF circle(firstX + i * step - radius, lineY - radius, 2 * radius, 2 * radius);
+        painter.setPen(QPen(area.accent, 3));
+        painter.setBrush(palette::blank);
+        painter.drawEllipse(circle);
+        area.canvas.drawText(circle.toRect(), QString::number(i + 1), numberFont, area.accent,
+                             Qt::AlignCenter);
     }
+    area.canvas.drawText(QRect(box.left(), lineY + radius + 10, box.width(), 60),
+                         textOf(area.puzzle, QStringLiteral("order")), fontOf(Face::Sans, 19),
+                         palette::muted, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void drawWordLengths(const PuzzleArea& area)
@@ -401,11 +417,18 @@ void drawAnagram(const PuzzleArea& area)
     const int used = area.canvas.drawText(text, textOf(area.puzzle, QStringLiteral("text")),
                                           fontOf(Face::Sans, 16), palette::ink);
     const int top = text.top() + used + (text.height() - used - side) / 2;
-    const QFont font = fontOf(Face::SansBold, 19);
+    // With an alphabet, each letter is shown by its number in it: one more step to the answer.
+    const QString alphabet = area.puzzle.value(QStringLiteral("alphabet")).toString();
+    const auto shown = [&alphabet](QChar letter) {
+        return alphabet.isEmpty() ? QString(letter)
+                                  : QString::number(alphabetNumber(alphabet, letter));
+    };
+    // Two-digit numbers need a smaller face than letters to keep clear of the tile's edges.
+    const QFont font = fontOf(Face::SansBold, alphabet.isEmpty() ? 19 : 16);
     int x = text.left();
     for (qsizetype w = 0; w < scrambled.size(); ++w) {
         for (QChar letter : scrambled[w]) {
-            area.canvas.drawTile(QRectF(x, top, side - 4, side), letter, font, cardColour(w),
+            area.canvas.drawTile(QRectF(x, top, side - 4, side), shown(letter), font, cardColour(w),
                                  palette::ink, 4);
             x += side;
         }

@@ -1,6 +1,7 @@
 // Plays one scripted contest run on the core alone, against windows that are only printed, and
 // appends its result line to a real result file in the current folder.
 
+#include "AnswerDerivation.h"
 #include "Contest.h"
 #include "ContestAnswers.h"
 #include "IoError.h"
@@ -60,6 +61,7 @@ class PrintedScreens : public ScreenSet
 
 int main()
 {
+    startAnswerDerivation();
     PrintedScreens screens;
     Contest contest(screens);
     try {

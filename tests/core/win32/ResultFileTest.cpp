@@ -64,21 +64,28 @@ class Helper
     }
     ~Helper()
     {
-        ::WaitForSingleObject(process_, INFINITE);
+        exitCode();
         ::CloseHandle(process_);
     }
     Helper(const Helper&) = delete;
     Helper& operator=(const Helper&) = delete;
 
+    // The helper's exit code once it has ended; one that hangs is ended after a minute.
     DWORD exitCode()
     {
-        ::WaitForSingleObject(process_, INFINITE);
+        if (::WaitForSingleObject(process_, 60000) == WAIT_TIMEOUT) {
+            ::TerminateProcess(process_, kHung);
+            ::WaitForSingleObject(process_, INFINITE);
+        }
         DWORD code = 0;
         ::GetExitCodeProcess(process_, &code);
         return code;
     }
 
   private:
+    // The exit code a hung helper is given when it is ended.
+    static constexpr DWORD kHung = 99;
+
     static std::wstring quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
     static std::wstring helperPath()
