@@ -37,6 +37,7 @@ class ContestWindows
 
   private:
     GdiplusSession gdiplus_;
+    EmbeddedFonts embeddedFonts_;
     Layout layout_;
     Fonts fonts_;
     Win32ScreenSet screens_;

@@ -3,8 +3,32 @@
 #include "Utf16.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace zeltir::win32 {
+
+EmbeddedFonts::EmbeddedFonts()
+{
+    for (const wchar_t* name : {L"tahoma.ttf", L"tahomabd.ttf"}) {
+        HRSRC resource = FindResourceW(nullptr, name, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+        HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
+        void* bytes = loaded ? LockResource(loaded) : nullptr;
+        DWORD faces = 0;
+        HANDLE added = bytes ? AddFontMemResourceEx(bytes, SizeofResource(nullptr, resource),
+                                                    nullptr, &faces)
+                             : nullptr;
+        if (added) {
+            added_.push_back(added);
+        }
+    }
+}
+
+EmbeddedFonts::~EmbeddedFonts()
+{
+    for (HANDLE added : added_) {
+        RemoveFontMemResourceEx(added);
+    }
+}
 
 HFONT createTahoma(int pixels, bool bold)
 {

@@ -7,6 +7,20 @@
 
 namespace zeltir::win32 {
 
+// The Tahoma faces the program carries in its resources, usable by this process only, from
+// construction to destruction: every system draws the window table's texts alike.
+class EmbeddedFonts
+{
+  public:
+    EmbeddedFonts();
+    ~EmbeddedFonts();
+    EmbeddedFonts(const EmbeddedFonts&) = delete;
+    EmbeddedFonts& operator=(const EmbeddedFonts&) = delete;
+
+  private:
+    std::vector<HANDLE> added_;
+};
+
 // Turns the window table's 96-dpi pixels into the screen's. The window font is scaled with the
 // dpi; when its text height then differs from the 13 pixels it has at 96 dpi, client sizes,
 // control boxes and the controls' own fonts are scaled by the ratio of the two heights.
