@@ -7,8 +7,9 @@ namespace zeltir::win32 {
 std::wstring applicationTitle(std::wstring_view executablePath)
 {
     const auto folderEnd = executablePath.find_last_of(L"\\/");
-    std::wstring_view name =
-        folderEnd == std::wstring_view::npos ? executablePath : executablePath.substr(folderEnd + 1);
+    std::wstring_view name = folderEnd == std::wstring_view::npos
+                                 ? executablePath
+                                 : executablePath.substr(folderEnd + 1);
     name = name.substr(0, name.find(L'.'));
     std::wstring title(name);
     if (title.size() > 1) {

@@ -23,8 +23,8 @@ void complete(HWND combo)
     GetWindowTextW(combo, typed.data(), length + 1);
     typed.resize(static_cast<std::size_t>(length));
     // CB_FINDSTRING finds the first item that begins with the text, ignoring case.
-    const LRESULT item =
-        SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(typed.c_str()));
+    const LRESULT item = SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(typed.c_str()));
     if (item == CB_ERR) {
         return;
     }
@@ -37,8 +37,8 @@ void complete(HWND combo)
     SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(length, -1));
 }
 
-LRESULT CALLBACK completingField(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR, DWORD_PTR combo)
+LRESULT CALLBACK completingField(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR combo)
 {
     const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
     // A typed character, not a control character such as Backspace.

@@ -120,7 +120,8 @@ FormWindow::~FormWindow()
 FormWindow* FormWindow::attach(HWND window, UINT message, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* form = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* form =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->handle_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
         return form;
@@ -152,9 +153,8 @@ void FormWindow::createControls()
             continue;
         }
         const ControlClass kind = controlClass(spec.kind);
-        const bool tabStop =
-            std::find(spec_.tabOrder.begin(), spec_.tabOrder.end(), spec.name) !=
-            spec_.tabOrder.end();
+        const bool tabStop = std::find(spec_.tabOrder.begin(), spec_.tabOrder.end(), spec.name) !=
+                             spec_.tabOrder.end();
         HFONT font = context_.fonts.font(spec.font);
         const std::wstring text = widen(spec.text);
         if (isLabel(spec.kind)) {
@@ -175,8 +175,7 @@ void FormWindow::createControls()
             GetModuleHandleW(nullptr), nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (spec.kind == ControlKind::EditableCombo) {
-            SendMessageW(control, CB_SETITEMHEIGHT, 0,
-                         layout.scale(windowset::kClassItemHeight));
+            SendMessageW(control, CB_SETITEMHEIGHT, 0, layout.scale(windowset::kClassItemHeight));
             enableInlineCompletion(control);
         }
     }
@@ -223,9 +222,8 @@ void FormWindow::moveFocus(bool backwards)
     while (focused && GetParent(focused) != handle_) {
         focused = GetParent(focused);
     }
-    const auto at = std::find_if(order.begin(), order.end(), [&](std::string_view name) {
-        return control(name) == focused;
-    });
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [&](std::string_view name) { return control(name) == focused; });
     const auto count = static_cast<std::ptrdiff_t>(order.size());
     std::ptrdiff_t next = at == order.end() ? 0 : (at - order.begin()) + (backwards ? -1 : 1);
     next = (next + count) % count;
@@ -286,7 +284,8 @@ void FormWindow::paintPicture(HDC dc)
     }
     BITMAP bitmap{};
     GetObjectW(picture_, sizeof bitmap, &bitmap);
-    const RECT place = placePicture(pictureBox_, {bitmap.bmWidth, bitmap.bmHeight}, spec_.placement);
+    const RECT place =
+        placePicture(pictureBox_, {bitmap.bmWidth, bitmap.bmHeight}, spec_.placement);
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, pictureBox_.left, pictureBox_.top, pictureBox_.right, pictureBox_.bottom);
     HDC source = CreateCompatibleDC(dc);

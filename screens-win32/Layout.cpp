@@ -14,9 +14,9 @@ EmbeddedFonts::EmbeddedFonts()
         HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
         void* bytes = loaded ? LockResource(loaded) : nullptr;
         DWORD faces = 0;
-        HANDLE added = bytes ? AddFontMemResourceEx(bytes, SizeofResource(nullptr, resource),
-                                                    nullptr, &faces)
-                             : nullptr;
+        HANDLE added =
+            bytes ? AddFontMemResourceEx(bytes, SizeofResource(nullptr, resource), nullptr, &faces)
+                  : nullptr;
         if (added) {
             added_.push_back(added);
         }

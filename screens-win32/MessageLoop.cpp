@@ -10,14 +10,16 @@ bool isPushButton(HWND window)
     wchar_t className[16]{};
     GetClassNameW(window, className, 16);
     const auto type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
-    return lstrcmpiW(className, L"BUTTON") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    return lstrcmpiW(className, L"BUTTON") == 0 &&
+           (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 } // namespace
 
 bool handleWindowKeys(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || (message.wParam != VK_TAB && message.wParam != VK_RETURN)) {
+    if (message.message != WM_KEYDOWN ||
+        (message.wParam != VK_TAB && message.wParam != VK_RETURN)) {
         return false;
     }
     HWND root = GetAncestor(message.hwnd, GA_ROOT);

@@ -28,8 +28,8 @@ HBITMAP decodePicture(std::string_view resourceName)
     if (!bytes) {
         return nullptr;
     }
-    IStream* stream = SHCreateMemStream(static_cast<const BYTE*>(bytes),
-                                        SizeofResource(nullptr, resource));
+    IStream* stream =
+        SHCreateMemStream(static_cast<const BYTE*>(bytes), SizeofResource(nullptr, resource));
     if (!stream) {
         return nullptr;
     }

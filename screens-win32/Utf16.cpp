@@ -10,9 +10,9 @@ std::wstring widen(std::string_view utf8)
         return {};
     }
     const int size = static_cast<int>(utf8.size());
-    std::wstring result(static_cast<std::size_t>(
-                            MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-                        L'\0');
+    std::wstring result(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
+        L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, result.data(),
                         static_cast<int>(result.size()));
     return result;
@@ -24,8 +24,8 @@ std::string narrow(std::wstring_view utf16)
         return {};
     }
     const int size = static_cast<int>(utf16.size());
-    std::string result(static_cast<std::size_t>(WideCharToMultiByte(
-                           CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr)),
+    std::string result(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size,
+                                                                    nullptr, 0, nullptr, nullptr)),
                        '\0');
     WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, result.data(),
                         static_cast<int>(result.size()), nullptr, nullptr);

@@ -7,8 +7,9 @@
 //   zeltir_driver ZELTIR_EXE MASTER_CODE --tour    register, solve all twenty stages, leave from
 //                                                  the finish window; before leaving each of the
 //                                                  title, registration, stage 1 and finish windows
-//                                                  it prints the window's name and waits for a line
-//                                                  on its input (for screenshots)
+//                                                  it prints the window's name and frame
+//                                                  (WxH+X+Y) and waits for a line on its input
+//                                                  (for screenshots)
 #include "ControlIds.h"
 #include "Utf16.h"
 
@@ -163,10 +164,13 @@ void setText(HWND form, std::string_view name, const std::string& text)
                         nullptr);
 }
 
-void pauseAt(bool tour, const char* window)
+void pauseAt(bool tour, const char* name, HWND window)
 {
     if (tour) {
-        std::cout << window << std::endl;
+        RECT frame{};
+        GetWindowRect(window, &frame);
+        std::cout << name << ' ' << frame.right - frame.left << 'x' << frame.bottom - frame.top
+                  << '+' << frame.left << '+' << frame.top << std::endl;
         std::string line;
         std::getline(std::cin, line);
     }
@@ -185,8 +189,8 @@ std::filesystem::path freshFolder()
 {
     wchar_t temp[MAX_PATH]{};
     GetTempPathW(MAX_PATH, temp);
-    auto folder = std::filesystem::path(temp) /
-                  ("zeltir-e2e-" + std::to_string(GetCurrentProcessId()));
+    auto folder =
+        std::filesystem::path(temp) / ("zeltir-e2e-" + std::to_string(GetCurrentProcessId()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -196,7 +200,7 @@ std::filesystem::path freshFolder()
 std::string play(const Program& program, const std::string& masterCode, bool tour)
 {
     HWND title = program.form(1);
-    pauseAt(tour, "title");
+    pauseAt(tour, "title", title);
     click(title, "Button1");
 
     HWND registration = program.form(2);
@@ -209,7 +213,7 @@ std::string play(const Program& program, const std::string& masterCode, bool tou
         PostMessageW(classField, WM_CHAR, character, 1);
     }
     waitFor("the class 10", [&] { return textOf(classBox) == "10"; });
-    pauseAt(tour, "registration");
+    pauseAt(tour, "registration", registration);
     click(registration, "Button1");
 
     const int lastStage = tour ? 20 : 1;
@@ -217,14 +221,14 @@ std::string play(const Program& program, const std::string& masterCode, bool tou
         HWND window = program.form(stage + 2);
         setText(window, "Edit1", masterCode);
         if (stage == 1) {
-            pauseAt(tour, "stage");
+            pauseAt(tour, "stage", window);
         }
         click(window, "Button1");
     }
     if (tour) {
         HWND finish = program.form(23);
         const std::string time = textOf(control(finish, "Label1"));
-        pauseAt(tour, "finish");
+        pauseAt(tour, "finish", finish);
         click(finish, "Button2");
         program.waitForExit();
         return kNames + "  10  " + kSchool + "  Этап №Зельтир завершен  Время: " + time +

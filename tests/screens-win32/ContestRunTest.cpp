@@ -39,7 +39,8 @@ TEST(ContestRunTest, WholeRunWithAWrongWordAndTheMasterCode)
     program.tick(Window::Form3);
     for (int stage = 1; stage <= kStageCount; ++stage) {
         SCOPED_TRACE(stage);
-        ASSERT_EQ(program.visibleWindows(), std::vector<std::string>{windowName(stageWindow(stage))});
+        ASSERT_EQ(program.visibleWindows(),
+                  std::vector<std::string>{windowName(stageWindow(stage))});
         program.setText(stageWindow(stage), "Edit1", kMaster);
         program.click(stageWindow(stage), "Button1");
     }
@@ -95,7 +96,8 @@ TEST(ContestRunTest, EnterOrSpaceOnStageTwoPressesExitStraightAway)
         program.click(Window::Form3, "Button1");
         program.pressKey(key);
         EXPECT_TRUE(program.runUntilProgramEnds());
-        EXPECT_EQ(answerer.texts(), std::vector<std::string>{"Ваше время:00:00:00   Ваш этап №: 2"});
+        EXPECT_EQ(answerer.texts(),
+                  std::vector<std::string>{"Ваше время:00:00:00   Ваш этап №: 2"});
         EXPECT_EQ(program.resultFile("3"), lineOf("    3  Этап №2  Время: 00:00:00 досрочно"));
     }
 }

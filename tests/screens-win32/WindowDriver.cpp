@@ -129,9 +129,8 @@ void WindowDriver::pumpMessages()
 bool WindowDriver::runUntilProgramEnds()
 {
     constexpr int kGaveUp = 99;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20000, [](HWND, UINT, UINT_PTR, DWORD) {
-        PostQuitMessage(kGaveUp);
-    });
+    const UINT_PTR timer =
+        SetTimer(nullptr, 0, 20000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(kGaveUp); });
     const int code = win32::runMessageLoop();
     KillTimer(nullptr, timer);
     return code != kGaveUp;
@@ -214,8 +213,8 @@ void MessageAnswerer::watch()
         for (HWND other : found.others) {
             othersDisabled = othersDisabled && !IsWindowEnabled(other);
         }
-        const Seen seen{windowText(box), win32::narrow(text), GetWindow(box, GW_OWNER),
-                        hasIcon, othersDisabled};
+        const Seen seen{windowText(box), win32::narrow(text), GetWindow(box, GW_OWNER), hasIcon,
+                        othersDisabled};
         {
             const std::lock_guard guard(lock_);
             seen_.push_back(seen);

@@ -14,9 +14,23 @@ using windowset::ControlKind;
 LOGFONTW fontOf(HWND window)
 {
     LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font,
-               &font);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
     return font;
+}
+
+// The face the system draws a control's text in, and its weight: not only what was asked for.
+std::pair<std::string, LONG> drawnFace(HWND window)
+{
+    HDC dc = GetDC(window);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return {win32::narrow(face), metrics.tmWeight};
 }
 
 TEST(WindowSetTest, EveryWindowHasTheTablesFrameOwnerSizeTitleAndFonts)
@@ -56,6 +70,9 @@ TEST(WindowSetTest, EveryWindowHasTheTablesFrameOwnerSizeTitleAndFonts)
             EXPECT_EQ(win32::narrow(font.lfFaceName), windowset::kFontFamily);
             EXPECT_EQ(font.lfHeight, -control.font.pixels);
             EXPECT_EQ(font.lfWeight >= FW_BOLD, control.font.bold);
+            const auto [face, weight] = drawnFace(child);
+            EXPECT_EQ(face, windowset::kFontFamily);
+            EXPECT_EQ(weight >= FW_BOLD, control.font.bold);
             RECT box{};
             GetWindowRect(child, &box);
             MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
@@ -108,7 +125,7 @@ TEST(WindowSetTest, FocusGoesToTheFirstControlOfTheTabOrderOnShow)
 {
     WindowDriver program;
     const std::pair<Window, std::string_view> cases[] = {
-        {Window::Form1, "Button1"}, {Window::Form2, "Edit1"},   {Window::Form3, "Edit1"},
+        {Window::Form1, "Button1"}, {Window::Form2, "Edit1"},  {Window::Form3, "Edit1"},
         {Window::Form4, "Button2"}, {Window::Form22, "Edit1"}, {Window::Form23, "Button2"}};
     for (const auto& [window, first] : cases) {
         SCOPED_TRACE(windowName(window));
