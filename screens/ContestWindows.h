@@ -16,8 +16,8 @@ class TitleWindow;
 // screen Form1 first, as the main window that owns the others) and living until this is
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
 //
-// The other 22 windows are built after the title shows: building them costs about as much as the
-// rest of start-up, and the title screen needs none of them to be read.
+// The other 22 windows are built after the title shows: building them first made the start an
+// eighth slower (bench/README.md), and the title screen needs none of them to be read.
 class ContestWindows : public QObject
 {
     Q_OBJECT

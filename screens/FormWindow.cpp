@@ -37,7 +37,10 @@ FormWindow::FormWindow(const windowset::WindowSpec& spec, QWidget* owner)
     setPalette(background);
     setAutoFillBackground(true);
     for (const windowset::ControlSpec& control : spec.controls) {
-        addControl(this, spec, control);
+        QWidget* widget = addControl(this, spec, control);
+        if (control.handler != windowset::Handler::None) {
+            buttons_.emplace_back(control.handler, qobject_cast<QAbstractButton*>(widget));
+        }
     }
     linkTabOrder(spec.tabOrder);
 }
@@ -47,6 +50,16 @@ void FormWindow::present()
     show();
     raise();
     activateWindow();
+}
+
+QAbstractButton* FormWindow::button(windowset::Handler role) const
+{
+    for (const auto& [handler, button] : buttons_) {
+        if (handler == role) {
+            return button;
+        }
+    }
+    qFatal("%s has no button for that handler", qPrintable(objectName()));
 }
 
 void FormWindow::linkTabOrder(const std::vector<std::string_view>& names)

@@ -2,6 +2,7 @@
 
 #include "WindowTable.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,12 @@ class FormWindow : public QWidget
     {
         return findChild<ControlType*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
+    // Calls the handler when the button the table gives that role is pressed.
+    template <typename WindowType>
+    void onPress(windowset::Handler role, void (WindowType::*handler)())
+    {
+        connect(button(role), &QAbstractButton::clicked, static_cast<WindowType*>(this), handler);
+    }
     // Runs a handler. A result line that cannot be written surfaces here as the error report;
     // every window stays as it was.
     void runHandler(const std::function<void()>& handler);
@@ -43,11 +50,13 @@ class FormWindow : public QWidget
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QAbstractButton* button(windowset::Handler role) const;
     void linkTabOrder(const std::vector<std::string_view>& names);
     void centreOnDesktop();
 
     Window name_;
     windowset::Frame frame_;
+    std::vector<std::pair<windowset::Handler, QAbstractButton*>> buttons_;
     QWidget* firstControl_ = nullptr;
     bool placed_ = false;
     // The window was placed before the window manager framed it, with a guess at its frame.

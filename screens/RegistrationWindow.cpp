@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QCompleter>
-#include <QPushButton>
 #include <QStyledItemDelegate>
 
 namespace zeltir {
@@ -42,10 +41,8 @@ RegistrationWindow::RegistrationWindow(Contest& contest, QWidget* owner)
     auto* classBox = control<QComboBox>("ComboBox1");
     classBox->setItemDelegate(new ItemHeight(classBox));
     completeFromList(*classBox);
-    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this,
-            &RegistrationWindow::Button1Click);
-    connect(control<QPushButton>("Button2"), &QPushButton::clicked, this,
-            &RegistrationWindow::Button2Click);
+    onPress(windowset::Handler::StartRun, &RegistrationWindow::Button1Click);
+    onPress(windowset::Handler::LeaveBeforeStart, &RegistrationWindow::Button2Click);
 }
 
 void RegistrationWindow::addClassItems()

@@ -3,18 +3,14 @@
 #include "Contest.h"
 #include "StageTimer.h"
 
-#include <QPushButton>
-
 namespace zeltir {
 
 StageWindow::StageWindow(int stage, Contest& contest, const StageWindow* clock, QWidget* owner)
     : FormWindow(windowset::windowSpec(stageWindow(stage)), owner), stage_(stage),
       contest_(contest), clock_(clock ? clock : this)
 {
-    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this,
-            &StageWindow::Button1Click);
-    connect(control<QPushButton>("Button2"), &QPushButton::clicked, this,
-            &StageWindow::Button2Click);
+    onPress(windowset::Handler::SubmitAnswer, &StageWindow::Button1Click);
+    onPress(windowset::Handler::LeaveStage, &StageWindow::Button2Click);
     connect(new StageTimer(this), &StageTimer::tick, this, &StageWindow::Timer1Timer);
 }
 

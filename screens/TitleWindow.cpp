@@ -5,17 +5,13 @@
 #include "PictureBox.h"
 #include "RegistrationWindow.h"
 
-#include <QPushButton>
-
 namespace zeltir {
 
 TitleWindow::TitleWindow(ContestWindows& windows)
     : FormWindow(windowset::windowSpec(Window::Form1), nullptr), windows_(windows)
 {
-    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this,
-            &TitleWindow::Button1Click);
-    connect(control<QPushButton>("Button2"), &QPushButton::clicked, this,
-            &TitleWindow::Button2Click);
+    onPress(windowset::Handler::OpenRegistration, &TitleWindow::Button1Click);
+    onPress(windowset::Handler::CloseProgram, &TitleWindow::Button2Click);
 }
 
 void TitleWindow::decodePictureAhead()
