@@ -4,22 +4,17 @@
 namespace zeltir::win32 {
 namespace {
 
-LRESULT CALLBACK finishProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+bool handleFinish(FormWindow& form, UINT message, WPARAM wParam, LPARAM)
 {
-    FormWindow* form = FormWindow::attach(window, message, lParam);
-    if (!form) {
-        return DefWindowProcW(window, message, wParam, lParam);
+    if (clickedHandler(form, message, wParam) != windowset::Handler::LeaveFinished) {
+        return false;
     }
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED &&
-        form->handlerOf(LOWORD(wParam)) == windowset::Handler::LeaveFinished) {
-        form->run([&] { form->context().contest.LeaveFinished(); });
-        return 0;
-    }
-    return form->handleCommon(message, wParam, lParam);
+    form.run([&] { form.context().contest.LeaveFinished(); });
+    return true;
 }
 
 } // namespace
 
-const WindowKind kFinishKind{L"ZeltirFinish", finishProcedure};
+const WindowKind kFinishKind{L"ZeltirFinish", kindProcedure<handleFinish>};
 
 } // namespace zeltir::win32

@@ -4,30 +4,23 @@
 namespace zeltir::win32 {
 namespace {
 
-LRESULT CALLBACK registrationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+bool handleRegistration(FormWindow& form, UINT message, WPARAM wParam, LPARAM)
 {
-    FormWindow* form = FormWindow::attach(window, message, lParam);
-    if (!form) {
-        return DefWindowProcW(window, message, wParam, lParam);
+    Contest& contest = form.context().contest;
+    switch (clickedHandler(form, message, wParam)) {
+    case windowset::Handler::StartRun:
+        form.run([&] { contest.StartRun(); });
+        return true;
+    case windowset::Handler::LeaveBeforeStart:
+        form.run([&] { contest.LeaveBeforeStart(); });
+        return true;
+    default:
+        return false;
     }
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        Contest& contest = form->context().contest;
-        switch (form->handlerOf(LOWORD(wParam))) {
-        case windowset::Handler::StartRun:
-            form->run([&] { contest.StartRun(); });
-            return 0;
-        case windowset::Handler::LeaveBeforeStart:
-            form->run([&] { contest.LeaveBeforeStart(); });
-            return 0;
-        default:
-            break;
-        }
-    }
-    return form->handleCommon(message, wParam, lParam);
 }
 
 } // namespace
 
-const WindowKind kRegistrationKind{L"ZeltirRegistration", registrationProcedure};
+const WindowKind kRegistrationKind{L"ZeltirRegistration", kindProcedure<handleRegistration>};
 
 } // namespace zeltir::win32
