@@ -38,20 +38,22 @@ void registerClass(const WindowKind& kind)
 
 ContestWindows::ContestWindows(WindowOptions options)
     : layout_(Layout::forScreen()), fonts_(layout_),
-      contest_(screens_, std::move(options.resultFiles)), context_{contest_, screens_, layout_,
-                                                                   fonts_, options.timerIntervalMs}
+      contest_(screens_, std::move(options.resultFiles)), context_{
+                                                              contest_,  screens_,
+                                                              layout_,   fonts_,
+                                                              pictures_, options.timerIntervalMs}
 {
     for (const WindowKind* kind : {&kTitleKind, &kRegistrationKind, &kStageKind, &kFinishKind}) {
         registerClass(*kind);
     }
-    HWND mainWindow = nullptr;
-    for (int number = 1; number <= kWindowCount; ++number) {
-        const Window name{number};
-        windows_.push_back(std::make_unique<FormWindow>(kindOf(name), windowset::windowSpec(name),
-                                                        mainWindow, context_));
-        screens_.add(*windows_.back());
-        mainWindow = mainWindow ? mainWindow : windows_.back()->handle();
-    }
+    add(Window::Form1, nullptr);
+}
+
+void ContestWindows::add(Window window, HWND owner)
+{
+    windows_.push_back(std::make_unique<FormWindow>(kindOf(window), windowset::windowSpec(window),
+                                                    owner, context_));
+    screens_.add(*windows_.back());
 }
 
 ContestWindows::~ContestWindows()
@@ -69,6 +71,10 @@ ContestWindows::~ContestWindows()
 void ContestWindows::showMainWindow()
 {
     screens_.show(Window::Form1);
+    HWND mainWindow = windows_.front()->handle();
+    for (int number = 2; number <= kWindowCount; ++number) {
+        add(Window{number}, mainWindow);
+    }
 }
 
 } // namespace zeltir::win32

@@ -21,6 +21,9 @@ struct WindowOptions
 // The whole program: the contest and its twenty-three windows, created in the table's order (the
 // title screen Form1 first, as the main window that owns the others) and living until this is
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
+//
+// The title screen is shown before the other windows are created, all before the message loop
+// runs: the screen shows the program as soon as its first window is made.
 class ContestWindows
 {
   public:
@@ -29,15 +32,18 @@ class ContestWindows
     ContestWindows(const ContestWindows&) = delete;
     ContestWindows& operator=(const ContestWindows&) = delete;
 
-    // Shows the title screen; the program runs until the message loop ends.
+    // Shows the title screen, then creates the other windows; the program runs until the message
+    // loop ends. The other windows exist once this has returned.
     void showMainWindow();
 
     FormWindow& window(Window window) const { return screens_.window(window); }
     Contest& contest() { return contest_; }
 
   private:
-    GdiplusSession gdiplus_;
+    void add(Window window, HWND owner);
+
     EmbeddedFonts embeddedFonts_;
+    PictureDecoder pictures_;
     Layout layout_;
     Fonts fonts_;
     Win32ScreenSet screens_;

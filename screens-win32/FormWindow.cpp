@@ -277,7 +277,7 @@ void FormWindow::paintPicture(HDC dc)
     if (!pictureDecoded_) {
         // Decoded when first painted, so that start-up decodes only the title picture.
         pictureDecoded_ = true;
-        picture_ = decodePicture(spec_.picture.name);
+        picture_ = context_.pictures.decode(spec_.picture.name);
     }
     if (!picture_) {
         return;

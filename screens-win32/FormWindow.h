@@ -13,16 +13,18 @@ class Contest;
 
 namespace zeltir::win32 {
 
+class PictureDecoder;
 class Win32ScreenSet;
 
-// What the windows share: the contest their handlers run, the screens those act through, and
-// the screen's layout and fonts.
+// What the windows share: the contest their handlers run, the screens those act through, the
+// screen's layout and fonts, and the pictures' decoder.
 struct WindowContext
 {
     Contest& contest;
     Win32ScreenSet& screens;
     const Layout& layout;
     Fonts& fonts;
+    PictureDecoder& pictures;
     UINT timerIntervalMs;
 };
 

@@ -19,8 +19,11 @@ GdiplusSession::~GdiplusSession()
     Gdiplus::GdiplusShutdown(token_);
 }
 
-HBITMAP decodePicture(std::string_view resourceName)
+HBITMAP PictureDecoder::decode(std::string_view resourceName)
 {
+    if (!gdiplus_) {
+        gdiplus_.emplace();
+    }
     const std::wstring name = widen(resourceName);
     HRSRC resource = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
     HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
