@@ -103,7 +103,8 @@ int run(int derivations)
 {
     startAnswerDerivation();
     const DerivationCost cost = kAnswerTable.cost;
-    const auto derive = [&] { return deriveAnswerDigest("k4768q", kAnswerTable.salt, cost); };
+    // Any text of the master code's shape costs the same; this one is no code of the contest.
+    const auto derive = [&] { return deriveAnswerDigest("a1234b", kAnswerTable.salt, cost); };
     derive();
     const double residentBefore = residentMiB();
     std::vector<double> wallMs;

@@ -26,7 +26,8 @@ struct DerivationCost
 void startAnswerDerivation();
 
 // The Argon2id digest of the text with the salt at the given cost. Throws std::runtime_error when
-// the library fails (out of memory).
+// the library fails (out of memory). An empty text is never an answer: where the library will not
+// derive it (libgcrypt), it gives a digest that matches none instead.
 AnswerDigest deriveAnswerDigest(std::string_view text,
                                 std::span<const std::uint8_t, kAnswerSaltSize> salt,
                                 DerivationCost cost);

@@ -1,6 +1,7 @@
 #include "Contest.h"
 
 #include "ClockText.h"
+#include "Windows1251.h"
 
 namespace zeltir {
 namespace {

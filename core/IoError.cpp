@@ -30,13 +30,12 @@ IoError::IoError(int code) : IoError(code, ioErrorMessage(code)) {}
 
 IoError::IoError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
 
-std::string IoError::reportText() const
+std::string errorReportText(std::string message)
 {
-    std::string text = what();
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
-        text += '.';
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
     }
-    return text;
+    return message;
 }
 
 IoError IoError::fromErrno(int error)
@@ -56,6 +55,9 @@ IoError IoError::fromErrno(int error)
     case EPERM:
     case EISDIR:
     case EROFS:
+    // A link in the file's place, which is never followed, or a socket or device file.
+    case ELOOP:
+    case ENXIO:
         return IoError(kAccessDenied);
     case ENOSPC:
 #ifdef EDQUOT // Windows' C library has no disk quotas.

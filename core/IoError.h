@@ -5,6 +5,10 @@
 
 namespace zeltir {
 
+// The text of the error report for any failure's message: the message, with "." appended when
+// its last character sorts after ".".
+std::string errorReportText(std::string message);
+
 // A failed result-file operation, with the contest's error code: 2 file not found, 3 invalid
 // file name, 4 too many open files, 5 access denied, 32 file held by another writer, 112 disk
 // full, otherwise the system's own error number.
@@ -15,9 +19,8 @@ class IoError : public std::runtime_error
 
     int code() const { return code_; }
 
-    // The text of the error report: the message, with "." appended when its last character
-    // sorts after ".".
-    std::string reportText() const;
+    // The text of the error report: errorReportText() of the message.
+    std::string reportText() const { return errorReportText(what()); }
 
     // Maps a system errno onto the contest's codes.
     static IoError fromErrno(int error);

@@ -29,7 +29,4 @@ std::string ResultFileName(std::string_view school);
 // one run always gives one line.
 std::string ResultLine(const ParticipantFields& fields, const Progress& progress);
 
-// UTF-8 to Windows-1251; characters the code page lacks, and bytes that are not UTF-8, become "?".
-std::string toWindows1251(std::string_view utf8);
-
 } // namespace zeltir

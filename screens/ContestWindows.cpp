@@ -18,8 +18,8 @@ constexpr int kBuildRestAtTheLatestMs = 500;
 
 } // namespace
 
-ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers)
-    : contest_(screens_, std::move(resultFiles), std::move(answers)),
+ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers, TimeSource now)
+    : contest_(screens_, std::move(resultFiles), std::move(answers)), now_(std::move(now)),
       form1_(std::make_unique<TitleWindow>(*this)), buildRestTimer_(new QTimer(this))
 {
     screens_.add(form1_.get());
@@ -72,7 +72,7 @@ void ContestWindows::buildOtherWindows()
     screens_.add(new RegistrationWindow(contest_, form1_.get()));
     const StageWindow* clock = nullptr;
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        auto* window = new StageWindow(stage, contest_, clock, form1_.get());
+        auto* window = new StageWindow(stage, contest_, clock, now_, form1_.get());
         clock = clock ? clock : window;
         screens_.add(window);
     }

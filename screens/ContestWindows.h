@@ -2,6 +2,7 @@
 
 #include "Contest.h"
 #include "QtScreenSet.h"
+#include "StageTimer.h"
 
 #include <QObject>
 #include <memory>
@@ -23,8 +24,10 @@ class ContestWindows : public QObject
     Q_OBJECT
 
   public:
+    // The stage timers read the time from `now`.
     explicit ContestWindows(ResultFileOptions resultFiles = {},
-                            StageAnswers answers = StageAnswers());
+                            StageAnswers answers = StageAnswers(),
+                            TimeSource now = TickSchedule::Clock::now);
     ~ContestWindows() override;
 
     // What can start before the QApplication exists, while Qt starts up: decoding the icon and
@@ -52,6 +55,7 @@ class ContestWindows : public QObject
 
     QtScreenSet screens_;
     Contest contest_;
+    TimeSource now_;
     // Destroyed first, and with it every window it owns.
     std::unique_ptr<TitleWindow> form1_;
     QTimer* buildRestTimer_;

@@ -80,9 +80,10 @@ void FormWindow::runHandler(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const IoError& error) {
+    } catch (const std::exception& error) {
+        // Whatever failed, the participant sees it as a failed write and can try again.
         QWidget* mainWindow = parentWidget() ? parentWidget() : this;
-        showErrorReport(QString::fromStdString(error.reportText()), mainWindow);
+        showErrorReport(QString::fromStdString(errorReportText(error.what())), mainWindow);
     }
 }
 

@@ -39,8 +39,8 @@ class FormWindow : public QWidget
     {
         connect(button(role), &QAbstractButton::clicked, static_cast<WindowType*>(this), handler);
     }
-    // Runs a handler. A result line that cannot be written surfaces here as the error report;
-    // every window stays as it was.
+    // Runs a handler. Any exception it throws (a result line that cannot be written, or any
+    // other failure) surfaces here as the error report; every window stays as it was.
     void runHandler(const std::function<void()>& handler);
 
     void setVisible(bool visible) override;

@@ -5,13 +5,14 @@
 
 namespace zeltir {
 
-StageWindow::StageWindow(int stage, Contest& contest, const StageWindow* clock, QWidget* owner)
+StageWindow::StageWindow(int stage, Contest& contest, const StageWindow* clock,
+                         const TimeSource& now, QWidget* owner)
     : FormWindow(windowset::windowSpec(stageWindow(stage)), owner), stage_(stage),
       contest_(contest), clock_(clock ? clock : this)
 {
     onPress(windowset::Handler::SubmitAnswer, &StageWindow::Button1Click);
     onPress(windowset::Handler::LeaveStage, &StageWindow::Button2Click);
-    connect(new StageTimer(this), &StageTimer::tick, this, &StageWindow::Timer1Timer);
+    connect(new StageTimer(this, now), &StageTimer::tick, this, &StageWindow::Timer1Timer);
 }
 
 void StageWindow::Button1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormWindow.h"
+#include "StageTimer.h"
 
 namespace zeltir {
 
@@ -14,8 +15,10 @@ class StageWindow : public FormWindow
     Q_OBJECT
 
   public:
-    // `clock` is stage 1's window; null when this is stage 1's window.
-    StageWindow(int stage, Contest& contest, const StageWindow* clock, QWidget* owner);
+    // `clock` is stage 1's window; null when this is stage 1's window. The timer reads the time
+    // from `now`.
+    StageWindow(int stage, Contest& contest, const StageWindow* clock, const TimeSource& now,
+                QWidget* owner);
 
     // "Далее": checks the answer.
     void Button1Click();

@@ -80,29 +80,20 @@ bool lockForWriting(int fd, std::chrono::milliseconds wait)
     return true;
 }
 
-// The length of the file up to the end of its last whole line. A writer killed during its write
-// (the system may stop a write between pages) leaves a line without its line end behind.
-off_t wholeLinesLength(int fd, off_t size)
+// The last two bytes of a file of the given size, fewer when it is shorter.
+std::string lastBytes(int fd, off_t size)
 {
-    char buffer[4096];
-    off_t end = size;
-    while (end > 0) {
-        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
-        const ssize_t got = ::pread(fd, buffer, static_cast<std::size_t>(end - start), start);
-        if (got < 0 && errno == EINTR) {
-            continue;
+    char buffer[2];
+    const off_t start = std::max<off_t>(0, size - static_cast<off_t>(sizeof buffer));
+    for (;;) {
+        const ssize_t got = ::pread(fd, buffer, static_cast<std::size_t>(size - start), start);
+        if (got >= 0) {
+            return std::string(buffer, static_cast<std::size_t>(got));
         }
-        if (got < 0) {
+        if (errno != EINTR) {
             throw IoError::fromErrno(errno);
         }
-        for (ssize_t at = got; at > 0; --at) {
-            if (buffer[at - 1] == '\n') {
-                return start + at;
-            }
-        }
-        end = start;
     }
-    return 0;
 }
 
 void writeAll(int fd, std::string_view bytes)
@@ -126,40 +117,41 @@ void appendRecord(const ResultFileOptions& options, const std::string& fileName,
 {
     checkName(fileName);
     const std::filesystem::path path = options.folder / fileName;
-    // Read access too, to find the end of the last whole line.
+    // Read access too, to see how the file ends. A link is never followed, and a pipe or a
+    // device is opened without waiting for its other end, so that it can be refused below.
     FileDescriptor file(
-        ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644));
+        ::open(path.c_str(),
+               O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0644));
     if (file.get() < 0) {
         throw IoError::fromErrno(errno);
     }
-    const bool locked = lockForWriting(file.get(), options.lockWait);
-
-    struct stat before
+    struct stat status
     {
     };
-    if (::fstat(file.get(), &before) != 0) {
+    if (::fstat(file.get(), &status) != 0) {
         throw IoError::fromErrno(errno);
     }
-    // The remains of a killed writer are cut off first, so that the record starts a line. Only
-    // under the lock: without it, the unfinished line may be another writer's, still growing.
-    if (locked && S_ISREG(before.st_mode)) {
-        const off_t whole = wholeLinesLength(file.get(), before.st_size);
-        if (whole != before.st_size) {
-            if (::ftruncate(file.get(), whole) != 0) {
-                throw IoError::fromErrno(errno);
-            }
-            before.st_size = whole;
-        }
+    if (!S_ISREG(status.st_mode)) {
+        throw IoError(kAccessDenied);
     }
+    const bool locked = lockForWriting(file.get(), options.lockWait);
+
+    // Measured under the lock: before it, another writer may still have been appending.
+    if (::fstat(file.get(), &status) != 0) {
+        throw IoError::fromErrno(errno);
+    }
+    const off_t writeStart = status.st_size;
+    std::string bytes(lineBreakBefore(lastBytes(file.get(), writeStart)));
+    bytes += record;
     try {
-        writeAll(file.get(), record);
+        writeAll(file.get(), bytes);
         if (::fsync(file.get()) != 0 && errno != EINVAL) {
             throw IoError::fromErrno(errno);
         }
     } catch (const IoError&) {
-        // No partial record: cut the file back to what the other writers left.
-        if (S_ISREG(before.st_mode)) {
-            [[maybe_unused]] const int ignored = ::ftruncate(file.get(), before.st_size);
+        // Cut back only what this call wrote, and only while no other writer can be appending.
+        if (locked) {
+            [[maybe_unused]] const int ignored = ::ftruncate(file.get(), writeStart);
         }
         throw;
     }

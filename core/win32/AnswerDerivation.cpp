@@ -57,6 +57,11 @@ AnswerDigest deriveAnswerDigest(std::string_view text,
                                 DerivationCost cost)
 {
     AnswerDigest digest{};
+    if (text.empty()) {
+        // libgcrypt refuses an empty passphrase. No answer and no master code is empty, so an
+        // empty field opens nothing on any platform: its digest stays all zero, which matches none.
+        return digest;
+    }
     const unsigned long parameters[] = {std::tuple_size_v<AnswerDigest>, cost.passes,
                                         cost.memoryKiB, 1 /* lane */};
     KdfHandle handle;

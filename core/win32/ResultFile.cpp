@@ -2,7 +2,7 @@
 
 #include "IoError.h"
 
-#include <string_view>
+#include <algorithm>
 #include <thread>
 #include <windows.h>
 
@@ -10,7 +10,6 @@ namespace zeltir {
 namespace {
 
 constexpr auto kSharingRetryPause = std::chrono::milliseconds(20);
-constexpr std::string_view kLineEnd = "\r\n";
 
 // The system's error codes are the contest's: Windows reports 2, 3, 5, 32, 112 … itself.
 [[noreturn]] void throwLastError()
@@ -127,23 +126,20 @@ OVERLAPPED at(std::uint64_t offset)
     return position;
 }
 
-// True when the file is empty or its last bytes are a line end. Nothing written before is ever
-// changed: a line left without its end gets one in front of the new record instead.
-bool endsWithLineEnd(HANDLE file, std::uint64_t size)
+// The last two bytes of the file, fewer when it is shorter: what lineBreakBefore() looks at.
+std::string lastBytes(HANDLE file, std::uint64_t size)
 {
-    if (size == 0) {
-        return true;
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, 2)), '\0');
+    if (bytes.empty()) {
+        return bytes;
     }
-    if (size < kLineEnd.size()) {
-        return false;
-    }
-    char last[2] = {};
     DWORD got = 0;
-    OVERLAPPED position = at(size - kLineEnd.size());
-    if (!::ReadFile(file, last, sizeof last, &got, &position)) {
+    OVERLAPPED position = at(size - bytes.size());
+    if (!::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, &position)) {
         throwLastError();
     }
-    return got == sizeof last && std::string_view(last, sizeof last) == kLineEnd;
+    bytes.resize(got);
+    return bytes;
 }
 
 // Writes the bytes at the offset with one write and flushes them to the disk; the system's error,
@@ -185,11 +181,9 @@ void appendRecord(const ResultFileOptions& options, const std::string& fileName,
     }
     const auto before = static_cast<std::uint64_t>(size.QuadPart);
 
-    std::string bytes;
-    if (!endsWithLineEnd(file.get(), before)) {
-        bytes = kLineEnd;
-    }
-    bytes += record;
+    // Nothing written before is changed: a last line without its end gets one before the record.
+    const std::string bytes =
+        std::string(lineBreakBefore(lastBytes(file.get(), before))).append(record);
     // One write of the whole record at the end; no other writer can open the file meanwhile.
     const DWORD error = writeToDisk(file.get(), bytes, before);
     if (error != ERROR_SUCCESS) {

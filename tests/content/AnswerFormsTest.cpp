@@ -2,7 +2,7 @@
 // and none of them is the master code.
 
 #include "ContestAnswers.h"
-#include "ResultLine.h"
+#include "Windows1251.h"
 
 #include <QRegularExpression>
 #include <QTest>

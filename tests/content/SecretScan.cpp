@@ -5,7 +5,7 @@
 // Usage: secret_scan FILE...
 
 #include "ContestAnswers.h"
-#include "ResultLine.h"
+#include "Windows1251.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "ContestAnswers.h"
 #include "FakeScreenSet.h"
 #include "TempFolder.h"
+#include "Windows1251.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

@@ -1,49 +1,40 @@
 #include "ResultFile.h"
 
+#include "FailureCode.h"
 #include "IoError.h"
+#include "ResultLine.h"
 #include "TempFolder.h"
+#include "WriteFaults.h"
 
-#include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zeltir {
+namespace testing {
+
+void PrintTo(const WriteFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+} // namespace testing
 namespace {
 
+using testing::regularFiles;
 using testing::TempFolder;
+using testing::WriteFault;
+using testing::writeFaults;
 
 class ResultFileTest : public ::testing::Test
 {
   protected:
-    // The code of the IoError that appending to the named file raises, or 0.
-    int failureCode(const std::string& name)
-    {
-        try {
-            appendRecord(options, name, "line\r\n");
-        } catch (const IoError& error) {
-            return error.code();
-        }
-        return 0;
-    }
+    int failureCode(const std::string& name) { return testing::failureCode(options, name); }
 
     TempFolder folder;
     ResultFileOptions options{folder.path(), std::chrono::milliseconds(300)};
 };
 
-TEST_F(ResultFileTest, ReportsFailuresWithTheirCodesAndLeavesNoPartialLine)
+TEST_F(ResultFileTest, ANameOverTheLimitOrWithANulByteIsInvalid)
 {
-    std::filesystem::create_directory(folder.path() / "res_loc_dir.txt");
-    std::filesystem::create_symlink("/dev/full", folder.path() / "res_loc_full.txt");
-    std::filesystem::create_symlink(folder.path() / "missing" / "x",
-                                    folder.path() / "res_loc_dangling.txt");
-    std::ofstream(folder.path() / "plain").put('x');
-
-    EXPECT_EQ(failureCode("res_loc_dir.txt"), kAccessDenied);
-    EXPECT_EQ(failureCode("res_loc_full.txt"), kDiskFull);
-    EXPECT_EQ(failureCode("res_loc_dangling.txt"), kFileNotFound);
-    EXPECT_EQ(failureCode("plain/res_loc_1.txt"), kFileNotFound);
     EXPECT_EQ(failureCode("res_loc_" + std::string(243, 'x') + ".txt"), 0);
     EXPECT_EQ(failureCode("res_loc_" + std::string(244, 'x') + ".txt"), kInvalidFileName);
     EXPECT_EQ(failureCode(std::string("res_loc_a\0b.txt", 15)), kInvalidFileName);
@@ -55,43 +46,48 @@ TEST_F(ResultFileTest, MissingFolderIsFileNotFound)
     EXPECT_EQ(failureCode("res_loc_1.txt"), kFileNotFound);
 }
 
-TEST_F(ResultFileTest, WaitsForAnotherWriterThenGivesUpWithCode32)
+class WriteFaultTest : public ::testing::TestWithParam<WriteFault>
 {
-    const std::filesystem::path path = folder.path() / "res_loc_7.txt";
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
-        struct flock lock
-        {
-        };
-        lock.l_type = F_WRLCK;
-        const bool locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
-        char byte = locked ? 'y' : 'n';
-        [[maybe_unused]] ssize_t n = ::write(ready[1], &byte, 1);
-        n = ::read(release[0], &byte, 1);
-        ::_exit(0);
+};
+
+// Each failure is reported with its code, writes nothing anywhere, and fails again the same way
+// until the folder is mended; then the record is written once.
+TEST_P(WriteFaultTest, WritesNothingAnywhereUntilTheFolderIsMended)
+{
+    const WriteFault& fault = GetParam();
+    TempFolder root;
+    const std::filesystem::path folder = root.path() / "results";
+    std::filesystem::create_directory(folder);
+    const auto planted = fault.plant(folder);
+    if (!planted) {
+        GTEST_SKIP() << "this machine cannot make the fault";
     }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 'y');
+    const ResultFileOptions options{folder, std::chrono::milliseconds(200)};
+    const std::string name = ResultFileName(fault.school);
+    const auto outcome = [&] {
+        try {
+            appendRecord(options, name, "line\r\n");
+        } catch (const IoError& error) {
+            return std::to_string(error.code()) + " " + error.reportText();
+        }
+        return std::string("written");
+    };
+    const auto before = regularFiles(root.path());
+    const std::string failure = std::to_string(fault.code) + " " + fault.report;
+    EXPECT_EQ(outcome(), failure);
+    EXPECT_EQ(outcome(), failure);
+    EXPECT_EQ(regularFiles(root.path()), before);
 
-    EXPECT_EQ(failureCode("res_loc_7.txt"), kFileLocked);
-    EXPECT_EQ(folder.read("res_loc_7.txt"), "");
-
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
-    int status = 0;
-    ::waitpid(holder, &status, 0);
-    EXPECT_EQ(failureCode("res_loc_7.txt"), 0);
-    EXPECT_EQ(folder.read("res_loc_7.txt"), "line\r\n");
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) {
-        ::close(fd);
+    if (planted->mend()) {
+        EXPECT_EQ(outcome(), "written");
+        EXPECT_EQ(root.read("results/" + name), "line\r\n");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest, ::testing::ValuesIn(writeFaults()),
+                         [](const ::testing::TestParamInfo<WriteFault>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(IoErrorText, MapsSystemErrorsOntoTheContestCodes)
 {

@@ -1,5 +1,7 @@
 #include "ResultLine.h"
 
+#include "Windows1251.h"
+
 #include <gtest/gtest.h>
 
 namespace zeltir {
@@ -64,22 +66,6 @@ TEST(ResultLine, LineBreaksInsideFieldsBecomeSpaces)
 {
     EXPECT_EQ(ResultLine({"А\r\nБ", "7\n", "1\r2"}, {"0", "", ""}),
               "А  Б  7   1 2 - Зельтир не начат");
-}
-
-TEST(Windows1251, MapsCyrillicAndMarksWhatItCannotWrite)
-{
-    EXPECT_EQ(toWindows1251("Ёж №1"), "\xa8\xe6 \xb9"
-                                      "1");
-    EXPECT_EQ(toWindows1251("a€b"), "a\x88"
-                                    "b");
-    // Chinese, an emoji, a stray continuation byte and a cut sequence: one "?" each.
-    EXPECT_EQ(toWindows1251("x中y😀z"), "x?y?z");
-    EXPECT_EQ(toWindows1251("a\x80"
-                            "b\xd0"),
-              "a?b?");
-    EXPECT_EQ(toWindows1251("\xe4"
-                            "ab"),
-              "?ab");
 }
 
 TEST(ResultFileName, KeepsTheSchoolAsOneComponent)

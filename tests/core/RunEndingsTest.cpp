@@ -3,6 +3,7 @@
 #include "FakeScreenSet.h"
 #include "IoError.h"
 #include "TempFolder.h"
+#include "Windows1251.h"
 
 #include <gtest/gtest.h>
 

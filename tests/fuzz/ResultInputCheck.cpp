@@ -3,6 +3,7 @@
 #include "IoError.h"
 #include "ResultFile.h"
 #include "ResultLine.h"
+#include "Windows1251.h"
 
 #include <algorithm>
 #include <climits>

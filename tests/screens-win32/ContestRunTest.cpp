@@ -2,6 +2,7 @@
 #include "ControlIds.h"
 #include "ResultLine.h"
 #include "WindowDriver.h"
+#include "Windows1251.h"
 
 #include <gtest/gtest.h>
 

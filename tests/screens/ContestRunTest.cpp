@@ -2,9 +2,9 @@
 #include "ContestAnswers.h"
 #include "ProgramDriver.h"
 #include "StageWindow.h"
+#include "WriteFaults.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -184,8 +184,8 @@ void ContestRunTest::enterOrSpaceOnStageTwoPressesExit()
 void ContestRunTest::clockRunsInEveryStageTitle()
 {
     ProgramDriver program;
-    // The timers run from creation: within their first ticks no stage shows its designer title.
-    QTRY_VERIFY_WITH_TIMEOUT(program.title(Window::Form22) != QStringLiteral("Form22"), 3000);
+    // The timers run from creation: after their first tick no stage shows its designer title.
+    program.passSeconds(1);
     for (int stage = 2; stage <= kStageCount; ++stage) {
         QVERIFY(program.title(stageWindow(stage)) !=
                 QString::fromStdString(windowName(stageWindow(stage))));
@@ -211,8 +211,6 @@ void ContestRunTest::timeOut_data()
     QTest::addColumn<bool>("lastTickFromTimer");
 
     QTest::newRow("on stage 3") << false << false;
-    // Qt does not fire a timer again while its own handler runs; the clock's messages must not
-    // stop it.
     QTest::newRow("after closing stage 4 with its close box, by the timer") << true << true;
 }
 
@@ -239,23 +237,25 @@ void ContestRunTest::timeOut()
     QCOMPARE(program.resultFiles(), QStringList{});
     QCOMPARE(program.visibleWindows(), visible);
 
-    // The real timers go on ticking inside the time-out's messages.
+    // The timers go on ticking inside the time-out's messages.
     QString clockDuringMessages;
     answerer.whileOpen = [&](QMessageBox&) {
         if (answerer.messages.size() == 2) {
-            QTRY_VERIFY(program.title(Window::Form3) != QStringLiteral("01:00:00"));
+            program.passSeconds(1);
             clockDuringMessages = program.title(Window::Form3);
         }
     };
     QVERIFY(program.runUntilProgramEnds([&] {
-        if (!lastTickFromTimer) {
+        if (lastTickFromTimer) {
+            program.passSeconds(1);
+        } else {
             program.tickClock(1);
         }
     }));
     QCOMPARE(answerer.texts(),
              QStringList({QStringLiteral("Ваше время истекло!"),
                           QStringLiteral("Ваше время:00:00:00   Ваш этап №: %1").arg(stage)}));
-    QVERIFY(clockDuringMessages > QStringLiteral("01:00:00"));
+    QCOMPARE(clockDuringMessages, QStringLiteral("01:00:01"));
     QCOMPARE(program.visibleWindows(), QStringList{});
     QCOMPARE(
         program.resultFile(QStringLiteral("30")),
@@ -294,43 +294,51 @@ void ContestRunTest::failedWrite_data()
 {
     QTest::addColumn<int>("stage");
     QTest::addColumn<bool>("byTimeOut");
+    QTest::addColumn<int>("fault");
     QTest::addColumn<QStringList>("messagesBeforeReport");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("tail");
 
-    QTest::newRow("registration exit")
-        << 0 << false << QStringList{} << QStringLiteral("Г  3  44 - Зельтир не начат");
-    QTest::newRow("stage exit") << 6 << false
-                                << QStringList{QStringLiteral(
-                                       "Ваше время:00:10:00   Ваш этап №: 6")}
-                                << QStringLiteral("Г  3  44  Этап №6  Время: 00:10:00 досрочно");
-    QTest::newRow("time-out") << 6 << true
-                              << QStringList{QStringLiteral("Ваше время истекло!"),
-                                             QStringLiteral("Ваше время:00:10:00   Ваш этап №: 6")}
-                              << QStringLiteral(
-                                     "Г  3  44  Этап №6  Время: 00:10:00    Время истекло!");
+    const QString exitMessage = QStringLiteral("Ваше время:00:10:00   Ваш этап №: 6");
+    for (int fault = 0; fault < static_cast<int>(writeFaults().size()); ++fault) {
+        QTest::newRow(writeFaults()[fault].name)
+            << 6 << false << fault << QStringList{exitMessage}
+            << QStringLiteral("  Этап №6  Время: 00:10:00 досрочно");
+    }
+    QTest::newRow("registration exit: FolderInTheFilesPlace")
+        << 0 << false << 0 << QStringList{} << QStringLiteral(" - Зельтир не начат");
+    QTest::newRow("time-out: FolderInTheFilesPlace")
+        << 6 << true << 0 << QStringList{QStringLiteral("Ваше время истекло!"), exitMessage}
+        << QStringLiteral("  Этап №6  Время: 00:10:00    Время истекло!");
 }
 
 void ContestRunTest::failedWrite()
 {
     QFETCH(int, stage);
     QFETCH(bool, byTimeOut);
+    QFETCH(int, fault);
     QFETCH(QStringList, messagesBeforeReport);
-    QFETCH(QString, line);
+    QFETCH(QString, tail);
+    const WriteFault& writeFault = writeFaults()[static_cast<std::size_t>(fault)];
+    const QString school = QString::fromStdString(writeFault.school);
     ProgramDriver program;
     MessageAnswerer answerer;
     program.stopTimers();
     program.click(Window::Form1, "Button1");
     program.type(Window::Form2, "Edit1", QStringLiteral("Г"));
     program.type(Window::Form2, "ComboBox1", QStringLiteral("3"));
-    program.type(Window::Form2, "Edit2", QStringLiteral("44"));
+    program.type(Window::Form2, "Edit2", school);
     Window window = Window::Form2;
     if (stage > 0) {
         program.click(Window::Form2, "Button1");
         program.reachStage(stage, QStringLiteral("00:10:00"));
         window = stageWindow(stage);
     }
-    // A folder in the result file's place cannot be opened as the file.
-    QVERIFY(QDir(program.resultFolder()).mkdir(QStringLiteral("res_loc_44.txt")));
+    const std::filesystem::path folder = program.resultFolder().toStdString();
+    const auto planted = writeFault.plant(folder);
+    if (!planted) {
+        QSKIP("this machine cannot make the fault");
+    }
+    const auto filesBefore = regularFiles(folder);
     const QStringList visible = program.visibleWindows();
 
     if (byTimeOut) {
@@ -339,19 +347,27 @@ void ContestRunTest::failedWrite()
     } else {
         program.click(window, "Button2");
     }
-    QCOMPARE(answerer.texts(), messagesBeforeReport + QStringList{"File access denied."});
+    const QStringList failure = messagesBeforeReport + QStringList{writeFault.report};
+    QCOMPARE(answerer.texts(), failure);
     const MessageAnswerer::Message& report = answerer.messages.last();
     QCOMPARE(report.icon, QMessageBox::Critical);
     QCOMPARE(report.caption, zeltir::applicationTitle());
     QCOMPARE(report.buttons, QStringList{"OK"});
     QCOMPARE(program.visibleWindows(), visible);
+    QVERIFY(regularFiles(folder) == filesBefore);
 
-    // "Выход" again, once the file can be written, writes the line once and ends the program.
-    QVERIFY(QDir(program.resultFolder()).rmdir(QStringLiteral("res_loc_44.txt")));
     answerer.messages.clear();
+    if (!planted->mend()) {
+        // Nothing mends a name: "Выход" again fails the same way.
+        program.click(window, "Button2");
+        const QStringList again{messagesBeforeReport.last(), writeFault.report};
+        QCOMPARE(answerer.texts(), again);
+        return;
+    }
+    // "Выход" again, once the file can be written, writes the line once and ends the program.
     QVERIFY(program.runUntilProgramEnds([&] { program.click(window, "Button2"); }));
     QCOMPARE(answerer.messages.size(), stage > 0 ? 1 : 0);
-    QCOMPARE(program.resultFile(QStringLiteral("44")), resultLines({line}));
+    QCOMPARE(program.resultFile(school), resultLines({QStringLiteral("Г  3  ") + school + tail}));
 }
 
 } // namespace zeltir::testing

@@ -3,6 +3,7 @@
 #include "ContestAnswers.h"
 #include "ResultLine.h"
 #include "StageWindow.h"
+#include "Windows1251.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,7 +38,8 @@ const AnswerTable& quickAnswerTable()
 } // namespace
 
 ProgramDriver::ProgramDriver()
-    : windows(ResultFileOptions{folder.path().toStdString()}, StageAnswers(quickAnswerTable()))
+    : windows(ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
+              StageAnswers(quickAnswerTable()), [this] { return now; })
 {
     windows.showMainWindow();
 }
@@ -153,6 +155,25 @@ void ProgramDriver::tickClock(int ticks) const
     auto* clock = qobject_cast<StageWindow*>(window(Window::Form3));
     for (int tick = 0; tick < ticks; ++tick) {
         clock->Timer1Timer();
+    }
+}
+
+void ProgramDriver::passSeconds(int seconds)
+{
+    // Found first: finding them builds the windows, and with them the timers, if need be.
+    QList<QTimer*> timers;
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        timers << window(stageWindow(stage))->findChild<QTimer*>(QStringLiteral("Timer1"));
+    }
+    for (int second = 0; second < seconds; ++second) {
+        now += std::chrono::seconds(1);
+        for (QTimer* timer : timers) {
+            if (timer->isActive()) {
+                QTimerEvent due(timer->timerId());
+                QCoreApplication::sendEvent(timer, &due);
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 }
 

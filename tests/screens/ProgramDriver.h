@@ -12,8 +12,9 @@ class QPushButton;
 namespace zeltir::testing {
 
 // The program's windows on the offscreen platform, with result files in a temporary folder and
-// the contest's answers checked at the least derivation cost. Controls are found by their names,
-// as a participant finds them by their place.
+// the contest's answers checked at the least derivation cost, and a clock of the test's own for
+// the stage timers: time passes only when passSeconds() says so. Controls are found by their
+// names, as a participant finds them by their place.
 class ProgramDriver
 {
   public:
@@ -43,6 +44,9 @@ class ProgramDriver
     void setClock(const QString& clock) const;
     // Runs the stage-1 timer's handler the given number of times.
     void tickClock(int ticks) const;
+    // Lets the seconds pass one by one on the timers' clock, waking each running stage timer as
+    // the event loop does at its due time, and delivers the ticks.
+    void passSeconds(int seconds);
     // Stops the twenty timers so that the clock reads only what a test sets.
     void stopTimers() const;
 
@@ -55,6 +59,7 @@ class ProgramDriver
     QStringList resultFiles() const;
 
     QTemporaryDir folder;
+    TickSchedule::Clock::time_point now;
     // A lookup may build the windows not built yet.
     mutable ContestWindows windows;
 };

@@ -1,15 +1,14 @@
-#include "Application.h"
-#include "ClockText.h"
-#include "ProgramDriver.h"
+#include "StageTimer.h"
 
-#include <QElapsedTimer>
+#include "Application.h"
+
+#include <QCoreApplication>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
+#include <QTimerEvent>
 
 namespace zeltir::testing {
 
-// The contest clock on Qt's real timers.
+// A stage timer on a clock of the test's own, woken as the event loop wakes it.
 class StageTimerTest : public QObject
 {
     Q_OBJECT
@@ -17,34 +16,44 @@ class StageTimerTest : public QObject
   private slots:
     void initTestCase() { prepareApplication(); }
 
-    void tickDueWhileTheThreadWasBusyComesOnce();
+    void sleepsUntilEachDueTimeOfItsScheduleAndTicksThroughTheEventQueue();
 };
 
-void StageTimerTest::tickDueWhileTheThreadWasBusyComesOnce()
+void StageTimerTest::sleepsUntilEachDueTimeOfItsScheduleAndTicksThroughTheEventQueue()
 {
-    ProgramDriver program;
-    auto* clockTimer = program.window(Window::Form3)->findChild<QTimer*>(QStringLiteral("Timer1"));
-    // Another one-second timer that falls due in the same round as the clock's, just before it,
-    // and blocks the thread for 3.5 s on its second tick. Qt then hands the clock's timer two
-    // ticks back to back.
-    QTimer busy;
-    busy.setTimerType(Qt::PreciseTimer);
-    int busyTicks = 0;
-    QString clockBeforeBlock;
-    QElapsedTimer sinceBlock;
-    connect(&busy, &QTimer::timeout, [&] {
-        if (++busyTicks == 2) {
-            clockBeforeBlock = program.title(Window::Form3);
-            QThread::msleep(3500);
-            sinceBlock.start();
-        }
-    });
-    busy.start(1000);
-    clockTimer->start();
+    const TickSchedule::Clock::time_point start{};
+    TickSchedule::Clock::time_point now = start;
+    QObject owner;
+    auto* timer = new StageTimer(&owner, [&] { return now; });
+    int ticks = 0;
+    connect(timer, &StageTimer::tick, [&] { ++ticks; });
+    QCOMPARE(timer->objectName(), QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
 
-    QTRY_VERIFY_WITH_TIMEOUT(sinceBlock.isValid() && sinceBlock.elapsed() >= 300, 10000);
-    QCOMPARE(program.title(Window::Form3),
-             QString::fromStdString(ClockStep(clockBeforeBlock.toStdString())));
+    const struct
+    {
+        int wokenAtMs;
+        int ticks;
+        int sleepMs;
+    } wakeUps[]{
+        {1000, 1, 1000}, // on time
+        {4700, 2, 300},  // late past three due times: one tick, and the next due time kept
+        {4900, 2, 100},  // woken early: no tick
+        {5000, 3, 1000},
+    };
+    for (const auto& wakeUp : wakeUps) {
+        now = start + std::chrono::milliseconds(wakeUp.wokenAtMs);
+        const int ticksBefore = ticks;
+        QTimerEvent due(timer->timerId());
+        QCoreApplication::sendEvent(timer, &due);
+        // Not inside the wake-up: a handler that opens a message must not hold the timer up.
+        QCOMPARE(ticks, ticksBefore);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(ticks, wakeUp.ticks);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), wakeUp.sleepMs);
+    }
 }
 
 } // namespace zeltir::testing

@@ -3,6 +3,7 @@
 #include "Encoding.h"
 #include "ResultFileReader.h"
 #include "ResultLine.h"
+#include "Windows1251.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,23 @@ bool parseLabel(const std::string& record, int& worker, int& line)
     return !record.empty() && record[at++] == 'w' && number('#', worker) && number(' ', line);
 }
 
+// Whether the text is the start of a worker's line cut short, perhaps only a few bytes of its
+// label "w<worker>#<line> ". A cut just after the line's CR leaves that CR too.
+bool isTornLine(std::string text, const std::string& school, std::size_t filler)
+{
+    if (text.ends_with('\r')) {
+        text.pop_back();
+    }
+    int worker = 0;
+    int line = 0;
+    if (parseLabel(text, worker, line)) {
+        const std::string whole = workerRecord(worker, line, school, filler);
+        return text.size() < whole.size() && whole.starts_with(text);
+    }
+    return text.size() < 16 && text.starts_with('w') &&
+           text.find_first_not_of("0123456789#", 1) == std::string::npos;
+}
+
 // The start of a record and its length: enough to recognise it in a failure message.
 std::string preview(const std::string& record)
 {
@@ -50,6 +67,9 @@ FileLedger readLedger(const std::string& content, const std::string& school, std
             record == workerRecord(worker, line, school, filler)) {
             ledger.linesByWorker[worker].push_back(line);
             ledger.sequence.push_back(label(worker, line));
+        } else if (end != std::string::npos &&
+                   isTornLine(record.substr(0, record.size() - 2), school, filler)) {
+            ledger.sequence.push_back("torn");
         } else {
             ledger.unknown.push_back(preview(record));
             ledger.sequence.push_back("?" + ledger.unknown.back());

@@ -12,10 +12,11 @@ struct FileLedger
 {
     // For each worker, the numbers of its lines in the order they appear.
     std::map<int, std::vector<int>> linesByWorker;
-    // The starts of the records that are no worker's line byte for byte: torn, merged or foreign
-    // text, and a last piece without its CR LF.
+    // The starts of the records that are neither a worker's line byte for byte nor a torn one:
+    // merged or foreign text, and a last piece without its CR LF.
     std::vector<std::string> unknown;
-    // Every record in file order: "w<worker>#<line>" for a worker's line, else "?" and its start.
+    // Every record in file order: "w<worker>#<line>" for a worker's line, "torn" for the start
+    // of one cut short by a kill and alone on its line, else "?" and the record's start.
     std::vector<std::string> sequence;
 };
 

@@ -34,9 +34,13 @@ std::string run(const std::vector<std::string>& arguments, int* status = nullptr
     return output;
 }
 
-TEST(KilledWriter, APartOfALineLeftByAKillIsCutOffByTheNextWriter)
+TEST(KilledWriter, APartOfALineLeftByAKillStaysAloneOnItsLineAndTheNextLineIsWhole)
 {
-    const std::size_t size = workerRecord(1, 0, "12", kLongNames).size();
+    const std::string torn = workerRecord(1, 0, "12", kLongNames);
+    const std::string earlier =
+        workerRecord(0, 0, "12", kLongNames) + workerRecord(0, 1, "12", kLongNames);
+    const std::string next = workerRecord(2, 0, "12", kLongNames);
+    const std::size_t size = torn.size();
     for (const std::size_t killAfter :
          {std::size_t{0}, std::size_t{1}, std::size_t{4096}, size / 2, size - 2, size - 1, size}) {
         SCOPED_TRACE("killed after " + std::to_string(killAfter) + " of " + std::to_string(size) +
@@ -52,17 +56,17 @@ TEST(KilledWriter, APartOfALineLeftByAKillIsCutOffByTheNextWriter)
         EXPECT_TRUE(killedBySigkill(status));
 
         EXPECT_EQ(run(appendArguments(folder.path(), "12", 2, 1, kWaitMs, kLongNames)), ".");
-        // Killed once the whole record was written, the line stays.
-        std::vector<std::string> expected{"w0#0", "w0#1", "w1#0", "w2#0"};
-        if (killAfter < size) {
-            expected.erase(expected.begin() + 2);
-        }
-        EXPECT_EQ(readLedger(folder.read("res_loc_12.txt"), "12", kLongNames).sequence, expected);
+        // Every byte the killed writer left stays; a torn line gets the line end it lacked.
+        const std::string left = torn.substr(0, killAfter);
+        const std::string lineEnd = left.empty() || left.ends_with("\r\n") ? "" : "\r\n";
+        const std::string content = folder.read("res_loc_12.txt");
+        EXPECT_EQ(content.size(), earlier.size() + left.size() + lineEnd.size() + next.size());
+        EXPECT_TRUE(content == earlier + left + lineEnd + next);
     }
 }
 
 // Writers killed at random moments of an endless run of long lines, one after the other.
-TEST(KilledWriter, RandomKillsLeaveOnlyWholeLinesAndARetryAddsOne)
+TEST(KilledWriter, RandomKillsLoseNoWholeLineAndLeaveEachTornLineAlone)
 {
     constexpr int kRounds = 12;
     TempFolder folder;
@@ -86,6 +90,20 @@ TEST(KilledWriter, RandomKillsLeaveOnlyWholeLinesAndARetryAddsOne)
 
     const FileLedger ledger = readLedger(folder.read("res_loc_12.txt"), "12", kLongNames);
     EXPECT_TRUE(ledger.unknown.empty()) << ledger.unknown.front();
+    // The whole lines stand in the order they were written: round by round, line by line.
+    std::vector<std::string> whole;
+    std::vector<std::string> written;
+    for (const std::string& record : ledger.sequence) {
+        if (record != "torn") {
+            whole.push_back(record);
+        }
+    }
+    for (const auto& [round, lines] : ledger.linesByWorker) {
+        for (const int line : lines) {
+            written.push_back(label(round, line));
+        }
+    }
+    EXPECT_EQ(whole, written);
     for (int round = 0; round < kRounds; ++round) {
         // The line being written at the kill may have reached the file before its "." was sent.
         const auto found = ledger.linesByWorker.find(round);

@@ -1,6 +1,6 @@
 #include "WorkerLines.h"
 
-#include "ResultLine.h"
+#include "Windows1251.h"
 
 namespace zeltir::testing {
 

@@ -1,5 +1,6 @@
 #include "ResultFile.h"
 
+#include "FailureCode.h"
 #include "HelperRecords.h"
 #include "IoError.h"
 #include "TempFolder.h"
@@ -101,16 +102,7 @@ class Helper
 class Win32ResultFileTest : public ::testing::Test
 {
   protected:
-    // The code of the IoError that appending to the named file raises, or 0.
-    int failureCode(const std::string& name)
-    {
-        try {
-            appendRecord(options, name, "line\r\n");
-        } catch (const IoError& error) {
-            return error.code();
-        }
-        return 0;
-    }
+    int failureCode(const std::string& name) { return testing::failureCode(options, name); }
 
     // Another process keeps the file open for reading, letting nobody write it, for that long.
     std::unique_ptr<Helper> holdFile(const std::string& name, std::chrono::milliseconds time)
@@ -219,14 +211,6 @@ TEST_F(Win32ResultFileTest, ACyrillicSchoolNamesTheFileRightAndTheBytesStayAsGiv
     std::ifstream file(folder.path() / L"res_loc_Школа №5.txt", std::ios::binary);
     const std::string content{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(content, "\xd8\xea\xee\xeb\xe0\r\n");
-}
-
-TEST_F(Win32ResultFileTest, ALastLineWithoutItsEndGetsOneBeforeTheRecord)
-{
-    appendRecord(options, "res_loc_3.txt", "cut");
-    appendRecord(options, "res_loc_3.txt", "line\r\n");
-    appendRecord(options, "res_loc_3.txt", "next\r\n");
-    EXPECT_EQ(folder.read("res_loc_3.txt"), "cut\r\nline\r\nnext\r\n");
 }
 
 } // namespace

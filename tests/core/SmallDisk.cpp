@@ -1,0 +1,50 @@
+#include "SmallDisk.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace zeltir::testing {
+
+SmallDisk::SmallDisk(std::filesystem::path folder) : folder_(std::move(folder))
+{
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("zeltir-test", folder_.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        whyNot_ = std::string("cannot mount a small tmpfs here (") + std::strerror(errno) +
+                  "): a full disk needs a process allowed to mount";
+        return;
+    }
+    mounted_ = true;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (mounted_) {
+        ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+}
+
+bool SmallDisk::fill()
+{
+    const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    const int error = errno;
+    ::close(fd);
+    return error == ENOSPC;
+}
+
+void SmallDisk::makeRoom()
+{
+    std::filesystem::remove(folder_ / "filler");
+}
+
+} // namespace zeltir::testing
