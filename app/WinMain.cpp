@@ -1,0 +1,34 @@
+#include "AnswerDerivation.h"
+#include "ApplicationTitle.h"
+#include "ContestWindows.h"
+#include "MessageLoop.h"
+#include "Utf16.h"
+
+#include <commctrl.h>
+#include <stdexcept>
+#include <string>
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    // A participant must not find out at the first answer that no answer can be checked.
+    try {
+        zeltir::startAnswerDerivation();
+    } catch (const std::runtime_error& error) {
+        const std::wstring text =
+            zeltir::win32::widen("Проверка ответов не запускается, программа закрывается: ") +
+            zeltir::win32::widen(error.what());
+        MessageBoxW(nullptr, text.c_str(), zeltir::win32::applicationTitle().c_str(),
+                    MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        zeltir::win32::ContestWindows windows;
+        windows.showMainWindow();
+        exitCode = zeltir::win32::runMessageLoop();
+    }
+    return exitCode;
+}

@@ -1,0 +1,12 @@
+# `cpack` in the Windows build folder makes zeltir-<version>-windows-x64.zip: zeltir.exe and the
+# organisers' README.txt (Russian, UTF-8 with a byte order mark and CR LF line ends, as Notepad on
+# Windows 7 reads it).
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME zeltir)
+set(CPACK_PACKAGE_FILE_NAME zeltir-${PROJECT_VERSION}-windows-x64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+configure_file(${PROJECT_SOURCE_DIR}/app/windows/README.txt ${CMAKE_BINARY_DIR}/README.txt
+    @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+include(CPack)

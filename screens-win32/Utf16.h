@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zeltir::win32 {
+
+// The core's UTF-8 texts and the system's UTF-16 texts, converted at the window boundary. Bytes
+// that are not UTF-8 become U+FFFD.
+std::wstring widen(std::string_view utf8);
+std::string narrow(std::wstring_view utf16);
+
+} // namespace zeltir::win32
