@@ -6,10 +6,7 @@
 namespace zeltir {
 namespace {
 
-constexpr std::string_view kEarlyFinish = "досрочно";
-constexpr std::string_view kTimeUp = "   Время истекло!";
 constexpr std::string_view kTimeUpMessage = "Ваше время истекло!";
-constexpr std::string_view kContestFinished = "Зельтир завершен";
 
 } // namespace
 
@@ -29,7 +26,7 @@ void Contest::StartRun()
     screens_.setTitle(Window::Form3, std::string(kClockStart));
     progress_.stageLabel = "1";
     progress_.recordedTime = clock();
-    progress_.finishStatus = kEarlyFinish;
+    progress_.finishStatus = kEarlyStatus;
     screens_.show(Window::Form3);
 }
 
@@ -46,7 +43,7 @@ void Contest::SubmitAnswer(int stage)
         progress_.stageLabel = std::to_string(stage + 1);
         screens_.show(stageWindow(stage + 1));
     } else {
-        progress_.stageLabel = kContestFinished;
+        progress_.stageLabel = kFinishedLabel;
         screens_.setText(Window::Form23, Control::Label1, clock());
         screens_.show(Window::Form23);
     }
@@ -58,7 +55,7 @@ void Contest::OnClockTick()
     if (clock() != kTimeLimit) {
         return;
     }
-    progress_.finishStatus = kTimeUp;
+    progress_.finishStatus = kTimedOutStatus;
     screens_.message(std::string(kTimeUpMessage));
     screens_.message(ExitSummary());
     FinishRun();
@@ -66,7 +63,7 @@ void Contest::OnClockTick()
 
 void Contest::LeaveBeforeStart()
 {
-    progress_.stageLabel = "0";
+    progress_.stageLabel = kNotStartedLabel;
     FinishRun();
 }
 

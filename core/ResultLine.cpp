@@ -5,8 +5,12 @@
 namespace zeltir {
 namespace {
 
-// A stage label of "0" marks a participant who left from the registration window.
-constexpr std::string_view kNotStartedLabel = "0";
+void appendPieces(std::string& line, std::initializer_list<std::string_view> pieces)
+{
+    for (const std::string_view piece : pieces) {
+        line += piece;
+    }
+}
 
 std::string oneLine(std::string text)
 {
@@ -17,23 +21,32 @@ std::string oneLine(std::string text)
 
 } // namespace
 
+std::string SchoolNameForm(std::string_view school)
+{
+    std::string form(school);
+    std::replace_if(
+        form.begin(), form.end(), [](char c) { return c == '\\' || c == '/' || c == ':'; }, '_');
+    return form;
+}
+
 std::string ResultFileName(std::string_view school)
 {
-    std::string component(school);
-    std::replace_if(
-        component.begin(), component.end(),
-        [](char c) { return c == '\\' || c == '/' || c == ':'; }, '_');
-    return "res_loc_" + component + ".txt";
+    std::string name(kResultFilePrefix);
+    name += SchoolNameForm(school);
+    name += kResultFileSuffix;
+    return name;
 }
 
 std::string ResultLine(const ParticipantFields& fields, const Progress& progress)
 {
-    std::string line = fields.names + "  " + fields.schoolClass + "  " + fields.school;
+    std::string line;
+    appendPieces(
+        line, {fields.names, kFieldSeparator, fields.schoolClass, kFieldSeparator, fields.school});
     if (progress.stageLabel == kNotStartedLabel) {
-        line += " - Зельтир не начат";
+        appendPieces(line, {kNotStartedTail});
     } else {
-        line += "  Этап №" + progress.stageLabel + "  Время: " + progress.recordedTime + " " +
-                progress.finishStatus;
+        appendPieces(line, {kStagePiece, progress.stageLabel, kTimePiece, progress.recordedTime,
+                            kStatusSeparator, progress.finishStatus});
     }
     return oneLine(std::move(line));
 }

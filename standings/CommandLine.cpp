@@ -4,12 +4,15 @@
 #include "HtmlOutput.h"
 #include "Ranking.h"
 #include "ResultInputs.h"
+#include "ResultLine.h"
 #include "TextOutput.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 
 namespace zeltir::standings {
@@ -28,7 +31,8 @@ void describeOptions(CLI::App& app, Options& options)
     app.option_defaults()->group("Параметры");
     app.set_help_flag("-h,--help", "показать эту справку");
     app.add_option("paths", options.inputs,
-                   "файлы результатов и папки с ними (из папки берутся все res_loc_*.txt)")
+                   "файлы результатов и папки с ними (из папки берутся все " + ResultFileName("*") +
+                       ")")
         ->required()
         ->type_name("PATH");
     app.add_flag("--csv", options.csv,
@@ -45,21 +49,42 @@ void describeOptions(CLI::App& app, Options& options)
                "записи страницы.");
 }
 
+constexpr std::string_view kContestName = "Зельтир 2013";
+
 std::string heading(const std::vector<std::string>& schools)
 {
-    std::string text = "Зельтир 2013: итоги";
+    std::string text = std::string(kContestName) + ": итоги";
     for (std::size_t i = 0; i < schools.size(); ++i) {
         text += (i == 0 ? (schools.size() == 1 ? ", школа " : ", школы ") : ", ") + schools[i];
     }
     return text;
 }
 
-bool writeHtmlFile(const std::string& file, std::string_view title,
-                   const std::vector<TableRow>& rows, std::ostream& err)
+// When the page is made, as DD.MM.YYYY HH:MM: now in local time, or, when SOURCE_DATE_EPOCH
+// gives a moment in seconds since 1970 (as for reproducible builds), that moment in UTC, so that
+// the same inputs make the same page byte for byte.
+std::string madeAt()
+{
+    std::time_t moment = std::time(nullptr);
+    std::tm parts{};
+    const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
+    if (fixed != nullptr && *fixed != '\0') {
+        moment = static_cast<std::time_t>(std::strtoll(fixed, nullptr, 10));
+        gmtime_r(&moment, &parts);
+    } else {
+        localtime_r(&moment, &parts);
+    }
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &parts);
+    return text;
+}
+
+bool writeHtmlFile(const std::string& file, const PageFacts& facts, const Overview& overview,
+                   const TableRows& rows, std::ostream& err)
 {
     std::ofstream page(file, std::ios::binary | std::ios::trunc);
     if (page) {
-        writeHtml(page, title, rows);
+        writeHtml(page, facts, overview, rows);
         page.close();
     }
     if (!page) {
@@ -87,14 +112,9 @@ int runStandings(int argc, const char* const* argv, std::ostream& out, std::ostr
         return app.exit(error, out, err) == 0 ? kAllRead : kCannotRun;
     }
 
-    ReadResult read = readInputs(options.inputs);
-    if (!options.schools.empty()) {
-        std::erase_if(read.entries, [&](const ResultEntry& entry) {
-            return std::find(options.schools.begin(), options.schools.end(), entry.school) ==
-                   options.schools.end();
-        });
-    }
-    const std::vector<TableRow> rows = tableRows(rank(std::move(read.entries)));
+    const ReadResult read = readInputs(options.inputs);
+    const std::vector<RankedRun> ranked = rank(read.runs, options.schools);
+    const RankedRows rows(read.runs, ranked);
     if (options.csv) {
         writeCsv(out, rows);
     } else {
@@ -103,7 +123,10 @@ int runStandings(int argc, const char* const* argv, std::ostream& out, std::ostr
     out.flush();
 
     const bool pageWritten = options.htmlFile.empty() ||
-                             writeHtmlFile(options.htmlFile, heading(options.schools), rows, err);
+                             writeHtmlFile(options.htmlFile,
+                                           {heading(options.schools), std::string(kContestName),
+                                            madeAt(), read.runs.files()},
+                                           overview(read.runs, ranked), rows, err);
     for (const Problem& problem : read.problems) {
         err << describe(problem) << '\n';
     }

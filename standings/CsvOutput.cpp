@@ -5,30 +5,39 @@
 namespace zeltir::standings {
 namespace {
 
-std::string quoted(std::string_view field)
+void appendQuoted(std::string& line, std::string_view field)
 {
-    std::string out(csv_write(nullptr, 0, field.data(), field.size()), '\0');
-    csv_write(out.data(), out.size(), field.data(), field.size());
-    return out;
+    // Room for the worst case, every character a quote to double, so one pass does.
+    const std::size_t at = line.size();
+    line.resize(at + 2 * field.size() + 2);
+    line.resize(at + csv_write(line.data() + at, line.size() - at, field.data(), field.size()));
 }
 
-template <typename Cells> void writeRecord(std::ostream& out, const Cells& cells)
+// Writes one record; `line` is only a buffer kept between records.
+template <typename Cells> void writeRecord(std::ostream& out, const Cells& cells, std::string& line)
 {
-    std::string line;
+    line.clear();
     for (const auto& cell : cells) {
-        line += (line.empty() ? "" : ",") + quoted(cell);
+        if (!line.empty()) {
+            line += ',';
+        }
+        appendQuoted(line, cell);
     }
-    out << line << "\r\n";
+    line += "\r\n";
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 } // namespace
 
-void writeCsv(std::ostream& out, const std::vector<TableRow>& rows)
+void writeCsv(std::ostream& out, const TableRows& rows)
 {
     out << "\xef\xbb\xbf";
-    writeRecord(out, kColumnTitles);
-    for (const TableRow& row : rows) {
-        writeRecord(out, row);
+    std::string line;
+    writeRecord(out, kColumnTitles, line);
+    TableRow row;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows.fill(index, row);
+        writeRecord(out, row, line);
     }
 }
 

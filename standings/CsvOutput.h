@@ -10,6 +10,6 @@ namespace zeltir::standings {
 // doubled, CR LF line ends, a title row first, the note column always present. It starts with
 // the UTF-8 byte-order mark, without which spreadsheets on Windows take the file for the
 // local code page.
-void writeCsv(std::ostream& out, const std::vector<TableRow>& rows);
+void writeCsv(std::ostream& out, const TableRows& rows);
 
 } // namespace zeltir::standings

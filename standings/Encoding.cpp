@@ -1,7 +1,8 @@
 #include "Encoding.h"
 
+#include "Windows1251.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xef\xbf\xbd";
 
+// One iconv conversion, opened once per thread: opening one costs more than checking a line.
 class Converter
 {
   public:
@@ -23,27 +25,34 @@ class Converter
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts everything; each byte iconv refuses becomes U+FFFD.
-    DecodedText convert(std::string_view bytes)
+    // Converts everything straight into the result, each byte iconv refuses becoming U+FFFD;
+    // with `untilRefused`, stops at the first such byte.
+    DecodedText convert(std::string_view bytes, bool untilRefused = false)
     {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         DecodedText result;
-        result.utf8.reserve(bytes.size() * 2);
+        // No byte of these encodings grows beyond three bytes of UTF-8.
+        result.utf8.resize(bytes.size() * 3);
         char* in = const_cast<char*>(bytes.data());
         std::size_t inLeft = bytes.size();
+        char* out = result.utf8.data();
+        std::size_t outLeft = result.utf8.size();
         while (inLeft > 0) {
-            char buffer[512];
-            char* out = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t converted = iconv(handle_, &in, &inLeft, &out, &outLeft);
-            result.utf8.append(buffer, static_cast<std::size_t>(out - buffer));
-            if (converted == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                result.utf8 += kReplacement;
-                result.complete = false;
-                ++in;
-                --inLeft;
-                iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) {
+                break;
             }
+            result.complete = false;
+            if (untilRefused) {
+                break;
+            }
+            // The replacement is as long as the three bytes kept for the refused byte.
+            out = std::copy(kReplacement.begin(), kReplacement.end(), out);
+            outLeft -= kReplacement.size();
+            ++in;
+            --inLeft;
+            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         }
+        result.utf8.resize(result.utf8.size() - outLeft);
         return result;
     }
 
@@ -55,8 +64,8 @@ class Converter
 
 DecodedText fromWindows1251(std::string_view bytes)
 {
-    Converter converter("WINDOWS-1251");
-    return converter.convert(bytes);
+    // 0x98 is the one byte the code page leaves without a character.
+    return {zeltir::fromWindows1251(bytes), bytes.find('\x98') == std::string_view::npos};
 }
 
 bool isAscii(std::string_view bytes)
@@ -69,8 +78,8 @@ bool isWellFormedUtf8(std::string_view bytes)
 {
     // glibc's UTF-8 decoder refuses stray continuation bytes, cut and overlong sequences and
     // surrogates, so a clean pass through it means well-formed text.
-    Converter converter("UTF-8");
-    return converter.convert(bytes).complete;
+    thread_local Converter converter("UTF-8");
+    return converter.convert(bytes, true).complete;
 }
 
 std::size_t characterCount(std::string_view utf8)

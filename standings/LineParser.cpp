@@ -1,17 +1,12 @@
 #include "LineParser.h"
 
+#include "ResultLine.h"
+
 #include <algorithm>
 
 namespace zeltir::standings {
 namespace {
 
-constexpr std::string_view kNotStartedTail = " - Зельтир не начат";
-constexpr std::string_view kStagePiece = "  Этап №";
-constexpr std::string_view kTimePiece = "  Время: ";
-constexpr std::string_view kEarlyTail = " досрочно";
-constexpr std::string_view kTimedOutTail = "    Время истекло!"; // one space, then the status
-constexpr std::string_view kFinishedLabel = "Зельтир завершен";
-constexpr std::string_view kSeparator = "  ";
 constexpr int kLastStage = 20;
 
 bool consumeSuffix(std::string_view& text, std::string_view suffix)
@@ -59,13 +54,15 @@ int stageNumber(std::string_view label)
     return number <= kLastStage ? number : 0;
 }
 
-// The school as the contest program puts it into a file name.
-std::string fileNameForm(std::string_view school)
+// Takes the status separator and `status` off the end of `text`, or leaves it as it was.
+bool consumeStatus(std::string_view& text, std::string_view status)
 {
-    std::string form(school);
-    std::replace_if(
-        form.begin(), form.end(), [](char c) { return c == '\\' || c == '/' || c == ':'; }, '_');
-    return form;
+    std::string_view rest = text;
+    if (!consumeSuffix(rest, status) || !consumeSuffix(rest, kStatusSeparator)) {
+        return false;
+    }
+    text = rest;
+    return true;
 }
 
 LineError error(std::string reason)
@@ -73,17 +70,25 @@ LineError error(std::string reason)
     return LineError{std::move(reason)};
 }
 
-// Reads "  Этап №<label>  Время: <time> <status>" off the end of `rest`.
+std::string quoted(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
+
+// Reads the stage piece, label, time piece, time, status separator and status off the end of
+// `rest`.
 std::variant<ResultEntry, LineError> readStartedTail(std::string_view& rest)
 {
     ResultEntry entry;
-    if (consumeSuffix(rest, kEarlyTail)) {
+    if (consumeStatus(rest, kEarlyStatus)) {
         entry.ending = Ending::Early;
-    } else if (consumeSuffix(rest, kTimedOutTail)) {
+    } else if (consumeStatus(rest, kTimedOutStatus)) {
         entry.ending = Ending::TimedOut;
     } else {
-        return error("нет окончания «досрочно», «Время истекло!» или «Зельтир не начат»: "
-                     "строка оборвана или записана не программой");
+        return error("нет окончания " + quoted(endingText(Ending::Early)) + ", " +
+                     quoted(endingText(Ending::TimedOut)) + " или " +
+                     quoted(endingText(Ending::NotStarted)) +
+                     ": строка оборвана или записана не программой");
     }
 
     constexpr std::size_t kClockLength = 8;
@@ -94,13 +99,13 @@ std::variant<ResultEntry, LineError> readStartedTail(std::string_view& rest)
         rest.remove_suffix(kClockLength);
     }
     if (!consumeSuffix(rest, kTimePiece)) {
-        return error("нет времени вида «  Время: ЧЧ:ММ:СС»");
+        return error("нет времени вида " + quoted(std::string(kTimePiece) + "ЧЧ:ММ:СС"));
     }
 
     // The labels never hold the stage piece, so its last occurrence starts the label.
     const std::size_t stageAt = rest.rfind(kStagePiece);
     if (stageAt == std::string_view::npos) {
-        return error("нет «Этап №»");
+        return error("нет " + quoted(shownPiece(kStagePiece)));
     }
     const std::string_view label = rest.substr(stageAt + kStagePiece.size());
     rest = rest.substr(0, stageAt);
@@ -112,7 +117,7 @@ std::variant<ResultEntry, LineError> readStartedTail(std::string_view& rest)
     } else {
         entry.stage = stageNumber(label);
         if (entry.stage == 0) {
-            return error("этап «" + std::string(label) + "» не от 1 до 20");
+            return error("этап " + quoted(label) + " не от 1 до " + std::to_string(kLastStage));
         }
         entry.reach = Reach::Stage;
     }
@@ -122,7 +127,7 @@ std::variant<ResultEntry, LineError> readStartedTail(std::string_view& rest)
         return error("этап и время бывают пустыми только оба сразу");
     }
     if (label.empty() && entry.ending != Ending::TimedOut) {
-        return error("без этапа и времени бывает только «Время истекло!»");
+        return error("без этапа и времени бывает только " + quoted(endingText(Ending::TimedOut)));
     }
     return entry;
 }
@@ -150,20 +155,20 @@ std::variant<ResultEntry, LineError> parseResultLine(std::string_view line,
 
     const std::string_view school =
         rest.size() >= fileSchool.size() ? rest.substr(rest.size() - fileSchool.size()) : "";
-    if (rest.size() < fileSchool.size() || fileNameForm(school) != fileSchool ||
-        !rest.substr(0, rest.size() - school.size()).ends_with(kSeparator)) {
+    if (rest.size() < fileSchool.size() || SchoolNameForm(school) != fileSchool ||
+        !rest.substr(0, rest.size() - school.size()).ends_with(kFieldSeparator)) {
         return error("школа в строке не та, что в имени файла («" + std::string(fileSchool) + "»)");
     }
     entry.school = school;
-    rest.remove_suffix(school.size() + kSeparator.size());
+    rest.remove_suffix(school.size() + kFieldSeparator.size());
 
-    const std::size_t split = rest.rfind(kSeparator);
+    const std::size_t split = rest.rfind(kFieldSeparator);
     if (split == std::string_view::npos) {
         return error("нет двух пробелов между именами и классом");
     }
     entry.names = rest.substr(0, split);
-    entry.schoolClass = rest.substr(split + kSeparator.size());
-    if (rest.find(kSeparator) != split) {
+    entry.schoolClass = rest.substr(split + kFieldSeparator.size());
+    if (rest.find(kFieldSeparator) != split) {
         entry.notes.push_back("граница имён и класса неоднозначна");
     }
     return entry;

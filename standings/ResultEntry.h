@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeltir::standings {
@@ -16,25 +17,29 @@ enum class Reach
 // How a run ended, as its result line says.
 enum class Ending
 {
-    Early,     // "досрочно"
-    TimedOut,  // "   Время истекло!"
-    NotStarted // " - Зельтир не начат"
+    Early,     // the early status
+    TimedOut,  // the time-out status
+    NotStarted // the not-started tail
 };
 
-// One run read from a result file. Texts are UTF-8.
+// A piece of the result line as the standings show it: without the spaces and dash around it.
+std::string_view shownPiece(std::string_view piece);
+
+// The shown text of the status, or of the not-started tail, that gives the ending.
+std::string_view endingText(Ending ending);
+
+// One run as its result line gives it. The texts are UTF-8 and point into that line.
 struct ResultEntry
 {
-    std::string names;
-    std::string schoolClass;
-    std::string school;
+    std::string_view names;
+    std::string_view schoolClass;
+    std::string_view school;
     Reach reach = Reach::NeverStarted;
-    int stage = 0;       // 1 to 20 when reach is Stage, otherwise 0
-    std::string time;    // the recorded HH:MM:SS, empty for a run never started
-    int timeSeconds = 0; // the same time in seconds
+    int stage = 0;         // 1 to 20 when reach is Stage, otherwise 0
+    std::string_view time; // the recorded HH:MM:SS, empty for a run never started
+    int timeSeconds = 0;   // the same time in seconds
     Ending ending = Ending::NotStarted;
     std::vector<std::string> notes;
-    std::string file; // where the line was read, for notes and messages
-    int lineNumber = 0;
 };
 
 } // namespace zeltir::standings

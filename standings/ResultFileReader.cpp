@@ -2,14 +2,14 @@
 
 #include "Encoding.h"
 #include "LineParser.h"
+#include "ResultLine.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace zeltir::standings {
 namespace {
 
-constexpr std::string_view kFilePrefix = "res_loc_";
-constexpr std::string_view kFileSuffix = ".txt";
 constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf";
 
 std::string joinNumbers(const std::vector<int>& numbers)
@@ -26,12 +26,13 @@ std::string joinNumbers(const std::vector<int>& numbers)
 std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
 {
     const std::string name = file.filename().string();
-    if (name.size() < kFilePrefix.size() + kFileSuffix.size() || !name.starts_with(kFilePrefix) ||
-        !name.ends_with(kFileSuffix)) {
+    if (name.size() < kResultFilePrefix.size() + kResultFileSuffix.size() ||
+        !name.starts_with(kResultFilePrefix) || !name.ends_with(kResultFileSuffix)) {
         return std::nullopt;
     }
     const std::string_view school = std::string_view(name).substr(
-        kFilePrefix.size(), name.size() - kFilePrefix.size() - kFileSuffix.size());
+        kResultFilePrefix.size(),
+        name.size() - kResultFilePrefix.size() - kResultFileSuffix.size());
     return isWellFormedUtf8(school) ? std::string(school) : fromWindows1251(school).utf8;
 }
 
@@ -41,12 +42,17 @@ void readResultText(std::string_view bytes, const std::string& file, std::string
     if (bytes.starts_with(kUtf8Mark)) {
         bytes.remove_prefix(kUtf8Mark.size());
     }
-    // Where each distinct line was kept, and the numbers of every line that repeats it.
-    std::map<std::string_view, std::size_t> kept;
+    const std::uint32_t fileNumber = into.runs.addFile(file);
+    // The run kept for each distinct line, and the numbers of every line that repeats it.
+    std::unordered_map<std::string_view, std::size_t> kept;
+    // Room for a file's lines at a usual length, so the table is seldom rebuilt as it grows.
+    constexpr std::size_t kUsualLineLength = 40;
+    kept.reserve(bytes.size() / kUsualLineLength);
     std::map<std::size_t, std::vector<int>> repeats;
     std::vector<int> utf8Lines;
 
     int lineNumber = 0;
+    DecodedText text;
     while (!bytes.empty()) {
         ++lineNumber;
         const std::size_t end = bytes.find('\n');
@@ -59,15 +65,14 @@ void readResultText(std::string_view bytes, const std::string& file, std::string
         if (const auto earlier = kept.find(raw); earlier != kept.end()) {
             auto& lines = repeats[earlier->second];
             if (lines.empty()) {
-                lines.push_back(into.entries[earlier->second].lineNumber);
+                lines.push_back(into.runs.lineNumber(earlier->second));
             }
             lines.push_back(lineNumber);
             continue;
         }
 
-        DecodedText text;
         if (!isAscii(raw) && isWellFormedUtf8(raw)) {
-            text.utf8 = raw;
+            text = {std::string(raw), true};
             utf8Lines.push_back(lineNumber);
         } else {
             text = fromWindows1251(raw);
@@ -80,15 +85,11 @@ void readResultText(std::string_view bytes, const std::string& file, std::string
                  "строка не прочитана: " + problem->reason + ": «" + text.utf8 + "»"});
             continue;
         }
-        ResultEntry& entry = into.entries.emplace_back(std::move(std::get<ResultEntry>(parsed)));
-        entry.file = file;
-        entry.lineNumber = lineNumber;
-        kept.emplace(raw, into.entries.size() - 1);
+        kept.emplace(raw, into.runs.add(std::get<ResultEntry>(parsed), fileNumber, lineNumber));
     }
 
-    for (const auto& [index, lines] : repeats) {
-        into.entries[index].notes.push_back("строка повторена в файле: строки " +
-                                            joinNumbers(lines));
+    for (const auto& [run, lines] : repeats) {
+        into.runs.addNote(run, "строка повторена в файле: строки " + joinNumbers(lines));
     }
     if (!utf8Lines.empty()) {
         into.problems.push_back(

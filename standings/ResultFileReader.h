@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Problem.h"
-#include "ResultEntry.h"
+#include "RunList.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,7 @@ namespace zeltir::standings {
 // What was read from the inputs: the runs, in input order, and the problems met.
 struct ReadResult
 {
-    std::vector<ResultEntry> entries;
+    RunList runs;
     std::vector<Problem> problems;
 };
 

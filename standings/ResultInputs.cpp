@@ -1,10 +1,12 @@
 #include "ResultInputs.h"
 
+#include "ResultLine.h"
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 namespace zeltir::standings {
@@ -29,22 +31,28 @@ std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
     if (error) {
         fileError(result, folder, "папка не читается: " + error.message());
     } else if (files.empty()) {
-        fileError(result, folder, "в папке нет файлов res_loc_*.txt");
+        fileError(result, folder, "в папке нет файлов " + ResultFileName("*"));
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
-void readFile(const fs::path& file, ReadResult& result)
+// Reads one file into `bytes`, a buffer kept from file to file: memory the process already has
+// costs nothing to fill again, fresh memory a page fault a page.
+void readFile(const fs::path& file, ReadResult& result, std::string& bytes)
 {
     const std::optional<std::string> school = schoolOfFileName(file);
     if (!school) {
-        fileError(result, file, "имя не вида res_loc_<школа>.txt, и школа неизвестна");
+        fileError(result, file,
+                  "имя не вида " + ResultFileName("<школа>") + ", и школа неизвестна");
         return;
     }
     std::ifstream stream(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(stream),
-                            std::istreambuf_iterator<char>()};
+    bytes.clear();
+    std::array<char, 1 << 16> buffer;
+    while (stream.read(buffer.data(), buffer.size()) || stream.gcount() > 0) {
+        bytes.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
+    }
     if (!stream.is_open() || stream.bad()) {
         fileError(result, file, std::string("файл не читается: ") + std::strerror(errno));
         return;
@@ -57,11 +65,12 @@ void readFile(const fs::path& file, ReadResult& result)
 ReadResult readInputs(const std::vector<std::string>& inputs)
 {
     ReadResult result;
+    std::string bytes;
     std::set<fs::path> seen;
     const auto readOnce = [&](const fs::path& file) {
         std::error_code ignored;
         if (seen.insert(fs::weakly_canonical(file, ignored)).second) {
-            readFile(file, result);
+            readFile(file, result, bytes);
         }
     };
     for (const std::string& input : inputs) {

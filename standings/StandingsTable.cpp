@@ -1,64 +1,55 @@
 #include "StandingsTable.h"
 
+#include "ResultLine.h"
+
 #include <algorithm>
 
 namespace zeltir::standings {
-namespace {
 
-std::string stageText(const ResultEntry& entry)
+RankedRows::RankedRows(const RunList& runs, const std::vector<RankedRun>& ranked)
+    : runs_(runs), ranked_(ranked)
 {
-    switch (entry.reach) {
+}
+
+void RankedRows::fill(std::size_t index, TableRow& row) const
+{
+    constexpr std::size_t kTextsAhead = 8;
+    constexpr std::size_t kRecordsAhead = 2 * kTextsAhead;
+    if (index + kRecordsAhead < ranked_.size()) {
+        runs_.prefetchRecord(ranked_[index + kRecordsAhead].run);
+    }
+    if (index + kTextsAhead < ranked_.size()) {
+        runs_.prefetchText(ranked_[index + kTextsAhead].run);
+    }
+    const RankedRun& item = ranked_[index];
+    const std::size_t run = item.run;
+    row[kPlace] = std::to_string(item.place);
+    row[kNames] = runs_.names(run);
+    row[kClass] = runs_.schoolClass(run);
+    row[kSchool] = runs_.school(run);
+    switch (runs_.reach(run)) {
     case Reach::Finished:
-        return "Зельтир завершен";
+        row[kStage] = kFinishedLabel;
+        break;
     case Reach::Stage:
-        return std::to_string(entry.stage);
+        row[kStage] = std::to_string(runs_.stage(run));
+        break;
     case Reach::NeverStarted:
+        row[kStage].clear();
         break;
     }
-    return "";
-}
-
-std::string statusText(Ending ending)
-{
-    switch (ending) {
-    case Ending::Early:
-        return "досрочно";
-    case Ending::TimedOut:
-        return "Время истекло!";
-    case Ending::NotStarted:
-        break;
+    row[kTime] = runs_.time(run);
+    row[kStatus] = endingText(runs_.ending(run));
+    row[kNote].clear();
+    for (const std::string& note : runs_.notes(run)) {
+        row[kNote] += (row[kNote].empty() ? "" : "; ") + note;
     }
-    return "Зельтир не начат";
 }
 
-std::string joinNotes(const std::vector<std::string>& notes)
+bool RankedRows::anyNote() const
 {
-    std::string text;
-    for (const std::string& note : notes) {
-        text += (text.empty() ? "" : "; ") + note;
-    }
-    return text;
-}
-
-} // namespace
-
-std::vector<TableRow> tableRows(const std::vector<RankedEntry>& ranked)
-{
-    std::vector<TableRow> rows;
-    rows.reserve(ranked.size());
-    for (const RankedEntry& item : ranked) {
-        const ResultEntry& entry = item.entry;
-        rows.push_back({std::to_string(item.place), entry.names, entry.schoolClass, entry.school,
-                        stageText(entry), entry.time, statusText(entry.ending),
-                        joinNotes(entry.notes)});
-    }
-    return rows;
-}
-
-bool anyNote(const std::vector<TableRow>& rows)
-{
-    return std::any_of(rows.begin(), rows.end(),
-                       [](const TableRow& row) { return !row[kNote].empty(); });
+    return std::any_of(ranked_.begin(), ranked_.end(),
+                       [&](const RankedRun& item) { return !runs_.notes(item.run).empty(); });
 }
 
 } // namespace zeltir::standings

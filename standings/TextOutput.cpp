@@ -32,16 +32,20 @@ void writeRow(std::ostream& out, const TableRow& row, const std::vector<std::siz
 
 } // namespace
 
-void writeText(std::ostream& out, const std::vector<TableRow>& rows)
+void writeText(std::ostream& out, const TableRows& rows)
 {
-    const std::size_t columns = anyNote(rows) ? kColumnCount : kNote;
+    const std::size_t columns = rows.anyNote() ? kColumnCount : kNote;
     TableRow titles;
     std::copy(kColumnTitles.begin(), kColumnTitles.end(), titles.begin());
 
     std::vector<std::size_t> widths(columns);
     for (std::size_t column = 0; column < columns; ++column) {
         widths[column] = characterCount(titles[column]);
-        for (const TableRow& row : rows) {
+    }
+    TableRow row;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows.fill(index, row);
+        for (std::size_t column = 0; column < columns; ++column) {
             widths[column] = std::max(widths[column], characterCount(printable(row[column])));
         }
     }
@@ -52,7 +56,8 @@ void writeText(std::ostream& out, const std::vector<TableRow>& rows)
         rules[column] = std::string(widths[column], '-');
     }
     writeRow(out, rules, widths);
-    for (const TableRow& row : rows) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows.fill(index, row);
         writeRow(out, row, widths);
     }
 }

@@ -10,6 +10,6 @@ namespace zeltir::standings {
 // to their widest cell and parted by two spaces, the place aligned right. Control characters
 // in the texts are shown as "?" so a name cannot drive the terminal. The note column appears
 // only when some run has a note.
-void writeText(std::ostream& out, const std::vector<TableRow>& rows);
+void writeText(std::ostream& out, const TableRows& rows);
 
 } // namespace zeltir::standings

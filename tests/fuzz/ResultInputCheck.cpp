@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFieldCount = 6;
 
+// The line's pieces as the file must hold them, spelled here in Windows-1251: they are this
+// check's oracle, so it never reads the definitions it checks.
+constexpr std::string_view kSeparator = "  ";
+constexpr std::string_view kStagePiece = "  \xdd\xf2\xe0\xef \xb9";
+constexpr std::string_view kTimePiece = "  \xc2\xf0\xe5\xec\xff: ";
+constexpr std::string_view kNotStartedTail =
+    " - \xc7\xe5\xeb\xfc\xf2\xe8\xf0 \xed\xe5 \xed\xe0\xf7\xe0\xf2";
+
 std::vector<std::string> splitFields(std::string_view input)
 {
     std::vector<std::string> fields;
@@ -71,19 +79,20 @@ bool plainCyrillic(std::string_view utf8, std::string& out)
     return true;
 }
 
-// One field as the line must carry it: line breaks made spaces, then encoded on its own.
-std::string encodedField(const std::string& field, std::string& violation)
+// One field as the line must carry it: line breaks made spaces, then encoded on its own; in this
+// check's own bytes when the field is plain Cyrillic, by the encoder otherwise.
+std::string expectedField(const std::string& field, std::string& violation)
 {
     const std::string text = withoutLineBreaks(field);
-    const std::string encoded = toWindows1251(text);
     std::string expected;
-    if (plainCyrillic(text, expected) && encoded != expected) {
-        violation = "a plain Cyrillic field is encoded wrongly";
+    if (plainCyrillic(text, expected)) {
+        return expected;
     }
-    if (encoded.size() > text.size()) {
+    expected = toWindows1251(text);
+    if (expected.size() > text.size()) {
         violation = "a field grew in the encoding";
     }
-    return encoded;
+    return expected;
 }
 
 std::string checkLine(const std::vector<std::string>& fields, std::string& record)
@@ -94,15 +103,18 @@ std::string checkLine(const std::vector<std::string>& fields, std::string& recor
     record = encoded + "\r\n";
 
     std::string violation;
-    std::string expected = encodedField(fields[1], violation) + "  " +
-                           encodedField(fields[2], violation) + "  " +
-                           encodedField(fields[0], violation);
+    std::string expected = expectedField(fields[1], violation);
+    expected += kSeparator;
+    expected += expectedField(fields[2], violation);
+    expected += kSeparator;
+    expected += expectedField(fields[0], violation);
     if (fields[3] == "0") {
-        expected += " - \xc7\xe5\xeb\xfc\xf2\xe8\xf0 \xed\xe5 \xed\xe0\xf7\xe0\xf2";
+        expected += kNotStartedTail;
     } else {
-        expected += "  \xdd\xf2\xe0\xef \xb9" + encodedField(fields[3], violation) +
-                    "  \xc2\xf0\xe5\xec\xff: " + encodedField(fields[4], violation) + " " +
-                    encodedField(fields[5], violation);
+        expected += kStagePiece;
+        expected += expectedField(fields[3], violation);
+        expected += kTimePiece;
+        expected += expectedField(fields[4], violation) + " " + expectedField(fields[5], violation);
     }
     if (!violation.empty()) {
         return violation;
@@ -119,16 +131,14 @@ std::string checkLine(const std::vector<std::string>& fields, std::string& recor
     return "";
 }
 
-std::string checkName(const std::string& school, const std::string& name)
+// The name the school's file must have, worked out byte by byte as this check's own oracle.
+std::string expectedName(const std::string& school)
 {
-    std::string component = school;
-    std::replace_if(
-        component.begin(), component.end(),
-        [](char c) { return c == '\\' || c == '/' || c == ':'; }, '_');
-    if (name != "res_loc_" + component + ".txt") {
-        return "the file name is not \"res_loc_\" + school + \".txt\" with \\ / : made _";
+    std::string name = "res_loc_";
+    for (const char c : school) {
+        name += c == '\\' || c == '/' || c == ':' ? '_' : c;
     }
-    return "";
+    return name + ".txt";
 }
 
 std::string readFile(const fs::path& path)
@@ -176,8 +186,8 @@ std::string resultInputViolation(std::string_view input, const fs::path& folder)
     std::string record;
     std::string violation = checkLine(fields, record);
     const std::string name = ResultFileName(fields[0]);
-    if (violation.empty()) {
-        violation = checkName(fields[0], name);
+    if (violation.empty() && name != expectedName(fields[0])) {
+        violation = "the file name is not \"res_loc_\" + school + \".txt\" with \\ / : made _";
     }
     if (violation.empty()) {
         violation = checkWrite(folder, name, record);

@@ -28,6 +28,7 @@ class ContestRunTest : public QObject
     void enterOrSpaceOnStageTwoPressesExit_data();
     void enterOrSpaceOnStageTwoPressesExit();
     void clockRunsInEveryStageTitle();
+    void aSecondThatPassesDuringACheckIsCountedOnceRightAfterIt();
     void timeOut_data();
     void timeOut();
     void timeOutWhileExitMessageIsOpen();
@@ -203,6 +204,27 @@ void ContestRunTest::clockRunsInEveryStageTitle()
         QCOMPARE(program.title(stageWindow(stage)), QStringLiteral("00:42:18"));
     }
     QCOMPARE(program.visibleWindows(), QStringList{"Form9"});
+}
+
+void ContestRunTest::aSecondThatPassesDuringACheckIsCountedOnceRightAfterIt()
+{
+    // A check that takes 1.5 s on a slow processor, pressed 0.2 s after a tick.
+    ProgramDriver program(std::chrono::milliseconds(1500));
+    program.registerAndStart({}, {}, {});
+    program.now += std::chrono::milliseconds(200);
+    program.type(Window::Form3, "Edit1", kMaster);
+    program.click(Window::Form3, "Button1");
+    QCOMPARE(program.visibleWindows(), QStringList{"Form4"});
+    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:00"));
+
+    program.wakeTimers();
+    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:01"));
+    program.wakeTimers();
+    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:01"));
+    // The next tick keeps its own schedule: due at 2 s, 0.3 s after the check ended.
+    program.now += std::chrono::milliseconds(400);
+    program.wakeTimers();
+    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:02"));
 }
 
 void ContestRunTest::timeOut_data()

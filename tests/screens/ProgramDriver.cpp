@@ -37,9 +37,14 @@ const AnswerTable& quickAnswerTable()
 
 } // namespace
 
-ProgramDriver::ProgramDriver()
+ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime)
     : windows(ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
-              StageAnswers(quickAnswerTable()), [this] { return now; })
+              StageAnswers(quickAnswerTable(),
+                           [this, checkTime](auto text, auto salt, auto cost) {
+                               now += checkTime;
+                               return deriveAnswerDigest(text, salt, cost);
+                           }),
+              [this] { return now; })
 {
     windows.showMainWindow();
 }
@@ -160,21 +165,24 @@ void ProgramDriver::tickClock(int ticks) const
 
 void ProgramDriver::passSeconds(int seconds)
 {
-    // Found first: finding them builds the windows, and with them the timers, if need be.
-    QList<QTimer*> timers;
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        timers << window(stageWindow(stage))->findChild<QTimer*>(QStringLiteral("Timer1"));
-    }
+    // The timers start with their windows: those are built before time passes.
+    window(Window::Form23);
     for (int second = 0; second < seconds; ++second) {
         now += std::chrono::seconds(1);
-        for (QTimer* timer : timers) {
-            if (timer->isActive()) {
-                QTimerEvent due(timer->timerId());
-                QCoreApplication::sendEvent(timer, &due);
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        wakeTimers();
     }
+}
+
+void ProgramDriver::wakeTimers()
+{
+    for (int stage = 1; stage <= kStageCount; ++stage) {
+        auto* timer = window(stageWindow(stage))->findChild<QTimer*>(QStringLiteral("Timer1"));
+        if (timer->isActive()) {
+            QTimerEvent due(timer->timerId());
+            QCoreApplication::sendEvent(timer, &due);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void ProgramDriver::stopTimers() const

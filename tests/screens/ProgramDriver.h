@@ -18,8 +18,9 @@ namespace zeltir::testing {
 class ProgramDriver
 {
   public:
-    // Creates every window and shows the title screen.
-    ProgramDriver();
+    // Creates every window and shows the title screen. Each answer check takes `checkTime` on
+    // the timers' clock, as a slow processor makes it take.
+    explicit ProgramDriver(TickSchedule::Clock::duration checkTime = {});
 
     FormWindow* window(Window window) const { return windows.window(window); }
     QWidget* control(Window window, const char* name) const;
@@ -47,6 +48,9 @@ class ProgramDriver
     // Lets the seconds pass one by one on the timers' clock, waking each running stage timer as
     // the event loop does at its due time, and delivers the ticks.
     void passSeconds(int seconds);
+    // Wakes each running stage timer now, as the event loop does once a busy handler returns,
+    // and delivers the ticks.
+    void wakeTimers();
     // Stops the twenty timers so that the clock reads only what a test sets.
     void stopTimers() const;
 

@@ -1,4 +1,5 @@
 #include "CsvOutput.h"
+#include "FixedRows.h"
 #include "HtmlOutput.h"
 #include "TextOutput.h"
 
@@ -19,6 +20,13 @@ TableRow withNote(TableRow row, const char* note)
     return row;
 }
 
+PageFacts titled(std::string heading)
+{
+    PageFacts facts;
+    facts.heading = std::move(heading);
+    return facts;
+}
+
 template <typename Write> std::string written(Write write)
 {
     std::ostringstream out;
@@ -28,7 +36,7 @@ template <typename Write> std::string written(Write write)
 
 TEST(TextOutput, AlignsColumnsByLettersNotBytes)
 {
-    const std::string text = written([](std::ostream& out) { writeText(out, kRows); });
+    const std::string text = written([](std::ostream& out) { writeText(out, FixedRows(kRows)); });
     EXPECT_EQ(text,
               "Место  Имена             Класс  Школа  Этап              Время     Статус\n"
               "-----  ----------------  -----  -----  ----------------  --------  --------------\n"
@@ -44,20 +52,22 @@ TEST(TextOutput, ShowsNotesOnlyWhenThereAreAnyAndNeverControlCharacters)
     std::vector<TableRow> hostile = {kRows[0]};
     hostile[0][kNames] = "\x1b[2JА\tБ";
 
-    EXPECT_NE(written([&](std::ostream& out) { writeText(out, rows); }).find("  Примечание\n"),
-              std::string::npos);
+    EXPECT_NE(
+        written([&](std::ostream& out) { writeText(out, FixedRows(rows)); }).find("  Примечание\n"),
+        std::string::npos);
     EXPECT_NE(written([&](std::ostream& out) {
-                  writeText(out, rows);
+                  writeText(out, FixedRows(rows));
               }).find("  досрочно        строка повторена\n"),
               std::string::npos);
-    EXPECT_NE(written([&](std::ostream& out) { writeText(out, hostile); }).find("  ?[2JА?Б  "),
-              std::string::npos);
+    EXPECT_NE(
+        written([&](std::ostream& out) { writeText(out, FixedRows(hostile)); }).find("  ?[2JА?Б  "),
+        std::string::npos);
 }
 
 TEST(CsvOutput, QuotesEveryFieldAndDoublesQuotes)
 {
     const std::vector<TableRow> rows = {kRows[1], withNote(kRows[0], "a, b")};
-    EXPECT_EQ(written([&](std::ostream& out) { writeCsv(out, rows); }),
+    EXPECT_EQ(written([&](std::ostream& out) { writeCsv(out, FixedRows(rows)); }),
               "\xef\xbb\xbf\"Место\",\"Имена\",\"Класс\",\"Школа\",\"Этап\",\"Время\",\"Статус\","
               "\"Примечание\"\r\n"
               "\"10\",\"О'Нил \"\"Лис\"\" <b>&\",\"\",\"3/4\",\"9\",\"00:52:40\",\"Время "
@@ -68,8 +78,9 @@ TEST(CsvOutput, QuotesEveryFieldAndDoublesQuotes)
 
 TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
 {
-    const std::string page =
-        written([](std::ostream& out) { writeHtml(out, "Итоги <школа 12>", kRows); });
+    const std::string page = written([](std::ostream& out) {
+        writeHtml(out, titled("Итоги <школа 12>"), {}, FixedRows(kRows));
+    });
 
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
                          "<title>Итоги &lt;школа 12&gt;</title>",
@@ -80,14 +91,19 @@ TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
                         "<td>Время истекло!</td></tr>\n"),
               std::string::npos);
     EXPECT_EQ(page.find("Примечание"), std::string::npos);
-    for (const char* outside : {"src=", "href=", "<script", "@import", "url("}) {
+    for (const char* outside : {"src=", "href=", "<script", "@import"}) {
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    }
+    // The only references are to the page's own parts.
+    for (std::size_t at = page.find("url("); at != std::string::npos;
+         at = page.find("url(", at + 1)) {
+        EXPECT_EQ(page[at + 4], '#') << page.substr(at, 20);
     }
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
 
     const std::vector<TableRow> noted = {withNote(kRows[0], "note")};
     EXPECT_NE(written([&](std::ostream& out) {
-                  writeHtml(out, "", noted);
+                  writeHtml(out, titled(""), {}, FixedRows(noted));
               }).find("<th>Примечание</th></tr>"),
               std::string::npos);
 }

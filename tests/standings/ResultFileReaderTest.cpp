@@ -18,8 +18,8 @@ std::string line(const std::string& names, const std::string& stage, const std::
 std::vector<int> lineNumbers(const ReadResult& result)
 {
     std::vector<int> numbers;
-    for (const ResultEntry& entry : result.entries) {
-        numbers.push_back(entry.lineNumber);
+    for (std::size_t run = 0; run < result.runs.size(); ++run) {
+        numbers.push_back(result.runs.lineNumber(run));
     }
     return numbers;
 }
@@ -34,10 +34,10 @@ TEST(ResultFileReader, KeepsARepeatedLineOnceWithTheLinesItStoodOn)
 
     EXPECT_TRUE(result.problems.empty());
     ASSERT_EQ(lineNumbers(result), (std::vector<int>{1, 2}));
-    EXPECT_EQ(result.entries[0].notes,
+    EXPECT_EQ(result.runs.notes(0),
               (std::vector<std::string>{"строка повторена в файле: строки 1, 3, 4"}));
-    EXPECT_TRUE(result.entries[1].notes.empty());
-    EXPECT_EQ(result.entries[0].file, "res_loc_12.txt");
+    EXPECT_TRUE(result.runs.notes(1).empty());
+    EXPECT_EQ(result.runs.file(0), "res_loc_12.txt");
 }
 
 TEST(ResultFileReader, ReportsEachUnreadableLineByNumberAndReadsOn)
@@ -77,10 +77,11 @@ TEST(ResultFileReader, ReadsUtf8LinesWithAWarning)
                        line("A", "1", "00:00:00") + "\r\n" + "В  7  12 - Зельтир не начат\r\n",
                    "res_loc_12.txt", "12", result);
 
-    ASSERT_EQ(result.entries.size(), 3u);
-    EXPECT_EQ(result.entries[0].names, "Б");
-    EXPECT_EQ(result.entries[0].stage, 5);
-    EXPECT_EQ(result.entries[2].ending, Ending::NotStarted);
+    ASSERT_EQ(result.runs.size(), 3u);
+    EXPECT_EQ(result.runs.names(0), "Б");
+    EXPECT_EQ(result.runs.stage(0), 5);
+    EXPECT_EQ(result.runs.time(0), "00:14:09");
+    EXPECT_EQ(result.runs.ending(2), Ending::NotStarted);
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_EQ(result.problems[0].kind, Problem::Kind::Warning);
     EXPECT_EQ(describe(result.problems[0]),

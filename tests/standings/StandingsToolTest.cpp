@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FixedRows.h"
 #include "TempFolder.h"
 #include "TextOutput.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+#include <stdlib.h>
 
 namespace zeltir::standings {
 namespace {
@@ -73,7 +75,7 @@ ToolRun standings(std::vector<std::string> args)
 std::string textTable(const std::vector<TableRow>& rows)
 {
     std::ostringstream out;
-    writeText(out, rows);
+    writeText(out, FixedRows(rows));
     return out.str();
 }
 
@@ -106,10 +108,11 @@ std::vector<std::vector<std::string>> withTitles(const std::vector<TableRow>& ro
     return all;
 }
 
-// The cells of an HTML page's body rows, with the five escapes undone.
-std::vector<std::vector<std::string>> htmlCells(const std::string& page)
+// The cells of the HTML page's rows that `rowPattern` finds (its first group holding the
+// cells), with the five escapes undone.
+std::vector<std::vector<std::string>> cellsOfRows(const std::string& page,
+                                                  const std::regex& rowPattern)
 {
-    static const std::regex rowPattern("<tr>(<td.*)</tr>");
     static const std::regex cellPattern("<td[^>]*>([^<]*)</td>");
     std::vector<std::vector<std::string>> rows;
     for (std::sregex_iterator row(page.begin(), page.end(), rowPattern), end; row != end; ++row) {
@@ -129,6 +132,12 @@ std::vector<std::vector<std::string>> htmlCells(const std::string& page)
         }
     }
     return rows;
+}
+
+// The cells of the full table's body rows.
+std::vector<std::vector<std::string>> htmlCells(const std::string& page)
+{
+    return cellsOfRows(page, std::regex("<tr>(<td.*)</tr>"));
 }
 
 std::string fileText(const std::filesystem::path& file)
@@ -169,6 +178,83 @@ TEST(StandingsTool, WritesTheSameStandingsAsAPageBesideTheTable)
     const std::string html = fileText(page);
     EXPECT_EQ(htmlCells(html), expected);
     EXPECT_NE(html.find("<h1>Зельтир 2013: итоги</h1>"), std::string::npos);
+}
+
+// The heights of each bar's three parts, by class, in the order the chart draws them.
+std::vector<std::vector<int>> barHeights(const std::string& page)
+{
+    static const std::regex barPattern(
+        "<rect class=\"(reached|early|timeout)\" x=\"[0-9]+\" y=\"[0-9]+\" width=\"[0-9]+\" "
+        "height=\"([0-9]+)\"");
+    std::vector<std::vector<int>> bars;
+    for (std::sregex_iterator part(page.begin(), page.end(), barPattern), end; part != end;
+         ++part) {
+        if ((*part)[1] == "reached") {
+            bars.emplace_back();
+        }
+        bars.back().push_back(std::stoi((*part)[2]));
+    }
+    return bars;
+}
+
+std::vector<std::vector<std::string>> schoolRows(const std::string& page)
+{
+    return cellsOfRows(page, std::regex("<tr class=\"school\">(.*)</tr>"));
+}
+
+// The page made at a moment the test fixes, as reproducible builds fix it.
+std::string fixedPage(const std::filesystem::path& page)
+{
+    ::setenv("SOURCE_DATE_EPOCH", "1766000000", 1);
+    standings({kContest, "--html", page.string()});
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    return fileText(page);
+}
+
+TEST(StandingsTool, DrawsHowFarTheRunsGotAndSumsUpEachSchool)
+{
+    const testing::TempFolder folder;
+    const std::string page = fixedPage(folder.path() / "board.html");
+
+    // Ten runs were started, so a run is 20 of the chart's 200 units. Per bar: got there, left
+    // there, timed out there; stages 1 to 20, then the finish.
+    const std::vector<std::vector<int>> runs = {
+        {10, 1, 0}, {9, 1, 0}, {8, 0, 0}, {8, 0, 0}, {8, 2, 0}, {6, 0, 0}, {6, 0, 0},
+        {6, 0, 0},  {6, 0, 1}, {5, 1, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 0},
+        {4, 0, 0},  {4, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 2, 1}};
+    std::vector<std::vector<int>> heights;
+    for (const auto& bar : runs) {
+        heights.push_back({bar[0] * 20, bar[1] * 20, bar[2] * 20});
+    }
+    EXPECT_EQ(barHeights(page), heights);
+    EXPECT_NE(page.find("Не начато участий: 2."), std::string::npos);
+
+    // By best run; the median of an even number of runs is the lower middle one.
+    EXPECT_EQ(schoolRows(page),
+              (std::vector<std::vector<std::string>>{{"12", "7", "2", "00:47:05", "9"},
+                                                     {"5", "1", "1", "00:47:05", "финиш"},
+                                                     {"", "1", "0", "—", "20"},
+                                                     {"7", "2", "0", "—", "2"},
+                                                     {"3/4", "1", "0", "—", "1"}}));
+
+    // The summary and chart fill the first sheet, the table starts the next.
+    const std::size_t glanceEnd = page.find("</section>");
+    EXPECT_LT(page.find("<svg"), glanceEnd);
+    EXPECT_GT(page.find("<table class=\"standings\">"), glanceEnd);
+    EXPECT_NE(page.find("section.glance { break-after: page; }"), std::string::npos);
+}
+
+TEST(StandingsTool, SignsThePageWithTheContestItsMomentAndItsFiles)
+{
+    const testing::TempFolder folder;
+    const std::string page = fixedPage(folder.path() / "board.html");
+    EXPECT_NE(page.find("<footer>Зельтир 2013. Страница составлена 17.12.2025 19:33 из файлов: " +
+                        kContest + "/res_loc_.txt, " + kContest + "/res_loc_12.txt, " + kContest +
+                        "/res_loc_3_4.txt, " + kContest + "/res_loc_5.txt, " + kContest +
+                        "/res_loc_7.txt.</footer>"),
+              std::string::npos);
+    // The fixed moment makes the same page byte for byte.
+    EXPECT_EQ(fixedPage(folder.path() / "again.html"), page);
 }
 
 TEST(StandingsTool, RanksOnlyTheSchoolsAskedFor)

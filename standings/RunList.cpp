@@ -1,0 +1,99 @@
+#include "RunList.h"
+
+#include <algorithm>
+
+namespace zeltir::standings {
+namespace {
+
+constexpr std::size_t kTextBlockSize = std::size_t{1} << 20;
+
+} // namespace
+
+std::uint32_t RunList::addFile(std::string name)
+{
+    files_.push_back(std::move(name));
+    return static_cast<std::uint32_t>(files_.size() - 1);
+}
+
+std::size_t RunList::add(const ResultEntry& entry, std::uint32_t file, int lineNumber)
+{
+    const std::size_t size = entry.names.size() + entry.schoolClass.size() + entry.school.size();
+    if (text_.empty() || text_.back().size() + size > text_.back().capacity()) {
+        text_.emplace_back().reserve(std::max(kTextBlockSize, size));
+    }
+    std::string& block = text_.back();
+    if (records_.empty() || records_.back().size() == kRecordBlockSize) {
+        records_.emplace_back().reserve(kRecordBlockSize);
+    }
+    Run& run = records_.back().emplace_back();
+    run.textBlock = static_cast<std::uint32_t>(text_.size() - 1);
+    run.textAt = static_cast<std::uint32_t>(block.size());
+    run.namesSize = static_cast<std::uint32_t>(entry.names.size());
+    run.classSize = static_cast<std::uint32_t>(entry.schoolClass.size());
+    run.schoolSize = static_cast<std::uint32_t>(entry.school.size());
+    block += entry.names;
+    block += entry.schoolClass;
+    block += entry.school;
+    run.file = file;
+    run.lineNumber = static_cast<std::uint32_t>(lineNumber);
+    run.timeSeconds = entry.timeSeconds;
+    std::copy_n(entry.time.begin(), std::min(entry.time.size(), run.time.size()), run.time.begin());
+    run.stage = static_cast<std::uint8_t>(entry.stage);
+    run.reach = entry.reach;
+    run.ending = entry.ending;
+    const std::size_t number = size_++;
+    for (const std::string& note : entry.notes) {
+        addNote(number, note);
+    }
+    return number;
+}
+
+void RunList::addNote(std::size_t run, std::string note)
+{
+    records_[run / kRecordBlockSize][run % kRecordBlockSize].noted = true;
+    notes_[run].push_back(std::move(note));
+}
+
+const RunList::Run& RunList::record(std::size_t run) const
+{
+    return records_[run / kRecordBlockSize][run % kRecordBlockSize];
+}
+
+std::string_view RunList::text(const Run& run) const
+{
+    return std::string_view(text_[run.textBlock])
+        .substr(run.textAt, run.namesSize + run.classSize + run.schoolSize);
+}
+
+std::string_view RunList::names(std::size_t run) const
+{
+    return text(record(run)).substr(0, record(run).namesSize);
+}
+
+std::string_view RunList::schoolClass(std::size_t run) const
+{
+    return text(record(run)).substr(record(run).namesSize, record(run).classSize);
+}
+
+std::string_view RunList::school(std::size_t run) const
+{
+    return text(record(run)).substr(record(run).namesSize + record(run).classSize);
+}
+
+std::string_view RunList::time(std::size_t run) const
+{
+    const Run& kept = record(run);
+    return kept.reach == Reach::NeverStarted ? std::string_view()
+                                             : std::string_view(kept.time.data(), kept.time.size());
+}
+
+const std::vector<std::string>& RunList::notes(std::size_t run) const
+{
+    static const std::vector<std::string> none;
+    if (!record(run).noted) {
+        return none;
+    }
+    return notes_.at(run);
+}
+
+} // namespace zeltir::standings
