@@ -17,9 +17,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     try {
         zeltir::startAnswerDerivation();
     } catch (const std::runtime_error& error) {
-        const std::wstring text =
-            zeltir::win32::widen("Проверка ответов не запускается, программа закрывается: ") +
-            zeltir::win32::widen(error.what());
+        const std::wstring text = zeltir::win32::widen(zeltir::kDerivationStartFailure) +
+                                  zeltir::win32::widen(error.what());
         MessageBoxW(nullptr, text.c_str(), zeltir::win32::applicationTitle().c_str(),
                     MB_OK | MB_ICONSTOP);
         return 1;

@@ -15,10 +15,11 @@ int main(int argc, char* argv[])
     try {
         zeltir::startAnswerDerivation();
     } catch (const std::runtime_error& error) {
-        zeltir::showErrorReport(QStringLiteral("Проверка ответов не запускается, программа "
-                                               "закрывается: %1")
-                                    .arg(QString::fromLocal8Bit(error.what())),
-                                nullptr);
+        zeltir::showErrorReport(
+            QString::fromUtf8(zeltir::kDerivationStartFailure.data(),
+                              qsizetype(zeltir::kDerivationStartFailure.size())) +
+                QString::fromLocal8Bit(error.what()),
+            nullptr);
         return 1;
     }
     zeltir::ContestWindows windows;

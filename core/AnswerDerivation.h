@@ -25,6 +25,10 @@ struct DerivationCost
 // instead of failing at the first answer.
 void startAnswerDerivation();
 
+// What the program says, before the library's own reason, when the derivation cannot start.
+inline constexpr std::string_view kDerivationStartFailure =
+    "Проверка ответов не запускается, программа закрывается: ";
+
 // The Argon2id digest of the text with the salt at the given cost. Throws std::runtime_error when
 // the library fails (out of memory). An empty text is never an answer: where the library will not
 // derive it (libgcrypt), it gives a digest that matches none instead.
