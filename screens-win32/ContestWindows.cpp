@@ -51,7 +51,7 @@ ContestWindows::ContestWindows(WindowOptions options)
 
 void ContestWindows::add(Window window, HWND owner)
 {
-    windows_.push_back(std::make_unique<FormWindow>(kindOf(window), windowset::windowSpec(window),
+    windows_.push_back(std::make_unique<FormWindow>(kindOf(window), windowset::windowDesign(window),
                                                     owner, context_));
     screens_.add(*windows_.back());
 }

@@ -84,24 +84,25 @@ COLORREF colourValue(windowset::Colour colour, int systemColour)
 
 } // namespace
 
-FormWindow::FormWindow(const WindowKind& kind, windowset::WindowSpec spec, HWND owner,
+FormWindow::FormWindow(const WindowKind& kind, windowset::WindowDesign design, HWND owner,
                        WindowContext& context)
-    : spec_(std::move(spec)), context_(context)
+    : design_(std::move(design)), context_(context)
 {
-    const DWORD style = frameStyle(spec_.frame);
+    const DWORD style = frameStyle(design_.frame);
     const Layout& layout = context_.layout;
-    RECT frame{0, 0, layout.scale(spec_.clientSize.width), layout.scale(spec_.clientSize.height)};
+    RECT frame{0, 0, layout.scale(design_.clientSize.width),
+               layout.scale(design_.clientSize.height)};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
     // attach() stores the window's handle while the system creates it.
-    CreateWindowExW(0, kind.className, widen(spec_.title).c_str(), style, CW_USEDEFAULT,
+    CreateWindowExW(0, kind.className, widen(design_.title).c_str(), style, CW_USEDEFAULT,
                     CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
                     nullptr, GetModuleHandleW(nullptr), this);
     SetPropW(handle_, kFormProperty,
-             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(spec_.window))); // NOLINT
+             reinterpret_cast<HANDLE>(static_cast<INT_PTR>(design_.window))); // NOLINT
     SendMessageW(handle_, WM_SETFONT,
                  reinterpret_cast<WPARAM>(context_.fonts.font(windowset::Font{})), FALSE);
     createControls();
-    if (spec_.hasTimer) {
+    if (design_.hasTimer) {
         SetTimer(handle_, kTimerId, context_.timerIntervalMs, nullptr);
     }
 }
@@ -146,22 +147,22 @@ FormWindow* FormWindow::of(HWND window)
 void FormWindow::createControls()
 {
     const Layout& layout = context_.layout;
-    for (const windowset::ControlSpec& spec : spec_.controls) {
-        RECT box = layout.box(spec.box);
-        if (spec.kind == ControlKind::Picture) {
+    for (const windowset::ControlDesign& design : design_.controls) {
+        RECT box = layout.box(design.box);
+        if (design.kind == ControlKind::Picture) {
             pictureBox_ = box;
             continue;
         }
-        const ControlClass kind = controlClass(spec.kind);
-        const bool tabStop = std::find(spec_.tabOrder.begin(), spec_.tabOrder.end(), spec.name) !=
-                             spec_.tabOrder.end();
-        HFONT font = context_.fonts.font(spec.font);
-        const std::wstring text = widen(spec.text);
-        if (isLabel(spec.kind)) {
+        const ControlClass kind = controlClass(design.kind);
+        const bool tabStop = std::find(design_.tabOrder.begin(), design_.tabOrder.end(),
+                                       design.name) != design_.tabOrder.end();
+        HFONT font = context_.fonts.font(design.font);
+        const std::wstring text = widen(design.text);
+        if (isLabel(design.kind)) {
             box.right = std::max<LONG>(box.right, box.left + textWidth(font, text));
         }
         int height = box.bottom - box.top;
-        if (spec.kind == ControlKind::EditableCombo) {
+        if (design.kind == ControlKind::EditableCombo) {
             // A combo box's height includes its drop-down list: room for every class item.
             height += layout.scale(windowset::kClassItemHeight *
                                    static_cast<int>(windowset::kClassItems.size())) +
@@ -171,10 +172,10 @@ void FormWindow::createControls()
             kind.exStyle, kind.className, text.c_str(),
             WS_CHILD | WS_VISIBLE | kind.style | (tabStop ? WS_TABSTOP : 0), box.left, box.top,
             box.right - box.left, height, handle_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(spec.name))), // NOLINT
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(design.name))), // NOLINT
             GetModuleHandleW(nullptr), nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (spec.kind == ControlKind::EditableCombo) {
+        if (design.kind == ControlKind::EditableCombo) {
             SendMessageW(control, CB_SETITEMHEIGHT, 0, layout.scale(windowset::kClassItemHeight));
             enableInlineCompletion(control);
         }
@@ -201,7 +202,7 @@ void FormWindow::present()
                         (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2;
         SetWindowPos(handle_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    focus_ = spec_.tabOrder.empty() ? nullptr : control(spec_.tabOrder.front());
+    focus_ = design_.tabOrder.empty() ? nullptr : control(design_.tabOrder.front());
     ShowWindow(handle_, SW_SHOW);
     SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(handle_);
@@ -213,7 +214,7 @@ void FormWindow::present()
 
 void FormWindow::moveFocus(bool backwards)
 {
-    const auto& order = spec_.tabOrder;
+    const auto& order = design_.tabOrder;
     if (order.empty()) {
         return;
     }
@@ -238,9 +239,9 @@ void FormWindow::moveFocus(bool backwards)
 
 windowset::Handler FormWindow::handlerOf(int id) const
 {
-    for (const windowset::ControlSpec& spec : spec_.controls) {
-        if (controlId(spec.name) == id) {
-            return spec.handler;
+    for (const windowset::ControlDesign& design : design_.controls) {
+        if (controlId(design.name) == id) {
+            return design.handler;
         }
     }
     return windowset::Handler::None;
@@ -261,9 +262,10 @@ void FormWindow::run(const std::function<void()>& handler)
 COLORREF FormWindow::textColour(HWND control) const
 {
     const int id = GetDlgCtrlID(control);
-    for (const windowset::ControlSpec& spec : spec_.controls) {
-        if (controlId(spec.name) == id) {
-            return colourValue(spec.colour, isLabel(spec.kind) ? COLOR_BTNTEXT : COLOR_WINDOWTEXT);
+    for (const windowset::ControlDesign& design : design_.controls) {
+        if (controlId(design.name) == id) {
+            return colourValue(design.colour,
+                               isLabel(design.kind) ? COLOR_BTNTEXT : COLOR_WINDOWTEXT);
         }
     }
     return GetSysColor(COLOR_WINDOWTEXT);
@@ -271,13 +273,13 @@ COLORREF FormWindow::textColour(HWND control) const
 
 void FormWindow::paintPicture(HDC dc)
 {
-    if (spec_.picture.name.empty()) {
+    if (design_.picture.name.empty()) {
         return;
     }
     if (!pictureDecoded_) {
         // Decoded when first painted, so that start-up decodes only the title picture.
         pictureDecoded_ = true;
-        picture_ = context_.pictures.decode(spec_.picture.name);
+        picture_ = context_.pictures.decode(design_.picture.name);
     }
     if (!picture_) {
         return;
@@ -285,7 +287,7 @@ void FormWindow::paintPicture(HDC dc)
     BITMAP bitmap{};
     GetObjectW(picture_, sizeof bitmap, &bitmap);
     const RECT place =
-        placePicture(pictureBox_, {bitmap.bmWidth, bitmap.bmHeight}, spec_.placement);
+        placePicture(pictureBox_, {bitmap.bmWidth, bitmap.bmHeight}, design_.placement);
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, pictureBox_.left, pictureBox_.top, pictureBox_.right, pictureBox_.bottom);
     HDC source = CreateCompatibleDC(dc);
@@ -345,7 +347,7 @@ LRESULT FormWindow::handleCommon(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         // The close box of Form6, or Alt+F4: the ScreenSet's close.
-        run([this] { context_.screens.close(spec_.window); });
+        run([this] { context_.screens.close(design_.window); });
         return 0;
     default:
         break;

@@ -41,7 +41,7 @@ struct WindowKind
 class FormWindow
 {
   public:
-    FormWindow(const WindowKind& kind, windowset::WindowSpec spec, HWND owner,
+    FormWindow(const WindowKind& kind, windowset::WindowDesign design, HWND owner,
                WindowContext& context);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
@@ -54,7 +54,7 @@ class FormWindow
     static FormWindow* of(HWND window);
 
     HWND handle() const { return handle_; }
-    Window name() const { return spec_.window; }
+    Window name() const { return design_.window; }
     WindowContext& context() const { return context_; }
     // The control of that name; null for one that is not a child window (the picture).
     HWND control(std::string_view name) const;
@@ -83,7 +83,7 @@ class FormWindow
     void paintPicture(HDC dc);
     COLORREF textColour(HWND control) const;
 
-    windowset::WindowSpec spec_;
+    windowset::WindowDesign design_;
     WindowContext& context_;
     HWND handle_ = nullptr;
     RECT pictureBox_{};

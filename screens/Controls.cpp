@@ -11,15 +11,15 @@
 namespace zeltir {
 namespace {
 
+using windowset::ControlDesign;
 using windowset::ControlKind;
-using windowset::ControlSpec;
 
-QString textOf(const ControlSpec& control)
+QString textOf(const ControlDesign& control)
 {
     return qtText(control.text);
 }
 
-QLabel* makeLabel(QWidget* window, const ControlSpec& control)
+QLabel* makeLabel(QWidget* window, const ControlDesign& control)
 {
     auto* label = new QLabel(textOf(control), window);
     label->setAlignment(control.kind == ControlKind::CentredLabel
@@ -28,7 +28,7 @@ QLabel* makeLabel(QWidget* window, const ControlSpec& control)
     return label;
 }
 
-QPushButton* makeButton(QWidget* window, const ControlSpec& control)
+QPushButton* makeButton(QWidget* window, const ControlDesign& control)
 {
     auto* button = new QPushButton(textOf(control), window);
     // Outside a dialog, autoDefault only makes Enter press the button that has the focus.
@@ -46,15 +46,15 @@ QComboBox* makeEditableCombo(QWidget* window)
     return box;
 }
 
-PictureBox* makePicture(QWidget* window, const windowset::WindowSpec& spec)
+PictureBox* makePicture(QWidget* window, const windowset::WindowDesign& design)
 {
-    const auto placement = spec.placement == windowset::PicturePlacement::TopLeft
+    const auto placement = design.placement == windowset::PicturePlacement::TopLeft
                                ? PictureBox::Placement::TopLeft
                                : PictureBox::Placement::Centred;
-    return new PictureBox(qtText(spec.picture.name), placement, window);
+    return new PictureBox(qtText(design.picture.name), placement, window);
 }
 
-QWidget* make(QWidget* window, const windowset::WindowSpec& spec, const ControlSpec& control)
+QWidget* make(QWidget* window, const windowset::WindowDesign& design, const ControlDesign& control)
 {
     switch (control.kind) {
     case ControlKind::Label:
@@ -67,7 +67,7 @@ QWidget* make(QWidget* window, const windowset::WindowSpec& spec, const ControlS
     case ControlKind::PushButton:
         return makeButton(window, control);
     case ControlKind::Picture:
-        return makePicture(window, spec);
+        return makePicture(window, design);
     }
     return nullptr;
 }
@@ -103,9 +103,10 @@ QFont tahoma(int pixels, bool bold)
     return font;
 }
 
-QWidget* addControl(QWidget* window, const windowset::WindowSpec& spec, const ControlSpec& control)
+QWidget* addControl(QWidget* window, const windowset::WindowDesign& design,
+                    const ControlDesign& control)
 {
-    QWidget* widget = make(window, spec, control);
+    QWidget* widget = make(window, design, control);
     widget->setObjectName(qtText(control.name));
     widget->setFont(tahoma(control.font.pixels, control.font.bold));
     if (const QColor colour = colourOf(control.colour); colour.isValid()) {

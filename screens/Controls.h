@@ -20,7 +20,7 @@ QFont tahoma(int pixels, bool bold = false);
 // name, in its font and colour. Image1 shows the window's picture. A label widens from its left
 // edge when its text needs more room than its box; a push button is pressed by Enter as by Space
 // when it has the focus, and is never the window's default.
-QWidget* addControl(QWidget* window, const windowset::WindowSpec& spec,
-                    const windowset::ControlSpec& control);
+QWidget* addControl(QWidget* window, const windowset::WindowDesign& design,
+                    const windowset::ControlDesign& control);
 
 } // namespace zeltir

@@ -5,7 +5,7 @@
 namespace zeltir {
 
 FinishWindow::FinishWindow(Contest& contest, QWidget* owner)
-    : FormWindow(windowset::windowSpec(Window::Form23), owner), contest_(contest)
+    : FormWindow(windowset::windowDesign(Window::Form23), owner), contest_(contest)
 {
     onPress(windowset::Handler::LeaveFinished, &FinishWindow::Button2Click);
 }

@@ -25,24 +25,24 @@ Qt::WindowFlags flagsFor(windowset::Frame frame, QWidget* owner)
 
 } // namespace
 
-FormWindow::FormWindow(const windowset::WindowSpec& spec, QWidget* owner)
-    : QWidget(owner, flagsFor(spec.frame, owner)), name_(spec.window), frame_(spec.frame)
+FormWindow::FormWindow(const windowset::WindowDesign& design, QWidget* owner)
+    : QWidget(owner, flagsFor(design.frame, owner)), name_(design.window), frame_(design.frame)
 {
-    setObjectName(QString::fromStdString(windowName(spec.window)));
-    setWindowTitle(QString::fromStdString(spec.title));
-    setFixedSize(spec.clientSize.width, spec.clientSize.height);
+    setObjectName(QString::fromStdString(windowName(design.window)));
+    setWindowTitle(QString::fromStdString(design.title));
+    setFixedSize(design.clientSize.width, design.clientSize.height);
     setFont(tahoma(windowset::kWindowFontPixels));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
     setAutoFillBackground(true);
-    for (const windowset::ControlSpec& control : spec.controls) {
-        QWidget* widget = addControl(this, spec, control);
+    for (const windowset::ControlDesign& control : design.controls) {
+        QWidget* widget = addControl(this, design, control);
         if (control.handler != windowset::Handler::None) {
             buttons_.emplace_back(control.handler, qobject_cast<QAbstractButton*>(widget));
         }
     }
-    linkTabOrder(spec.tabOrder);
+    linkTabOrder(design.tabOrder);
 }
 
 void FormWindow::present()

@@ -20,7 +20,7 @@ class FormWindow : public QWidget
 
   public:
     // The object name is the window's name ("Form1" … "Form23").
-    FormWindow(const windowset::WindowSpec& spec, QWidget* owner);
+    FormWindow(const windowset::WindowDesign& design, QWidget* owner);
 
     Window name() const { return name_; }
 

@@ -36,7 +36,7 @@ void completeFromList(QComboBox& classBox)
 } // namespace
 
 RegistrationWindow::RegistrationWindow(Contest& contest, QWidget* owner)
-    : FormWindow(windowset::windowSpec(Window::Form2), owner), contest_(contest)
+    : FormWindow(windowset::windowDesign(Window::Form2), owner), contest_(contest)
 {
     auto* classBox = control<QComboBox>("ComboBox1");
     classBox->setItemDelegate(new ItemHeight(classBox));

@@ -7,7 +7,7 @@ namespace zeltir {
 
 StageWindow::StageWindow(int stage, Contest& contest, const StageWindow* clock,
                          const TimeSource& now, QWidget* owner)
-    : FormWindow(windowset::windowSpec(stageWindow(stage)), owner), stage_(stage),
+    : FormWindow(windowset::windowDesign(stageWindow(stage)), owner), stage_(stage),
       contest_(contest), clock_(clock ? clock : this)
 {
     onPress(windowset::Handler::SubmitAnswer, &StageWindow::Button1Click);

@@ -8,7 +8,7 @@
 namespace zeltir {
 
 TitleWindow::TitleWindow(ContestWindows& windows)
-    : FormWindow(windowset::windowSpec(Window::Form1), nullptr), windows_(windows)
+    : FormWindow(windowset::windowDesign(Window::Form1), nullptr), windows_(windows)
 {
     onPress(windowset::Handler::OpenRegistration, &TitleWindow::Button1Click);
     onPress(windowset::Handler::CloseProgram, &TitleWindow::Button2Click);

@@ -16,7 +16,7 @@ constexpr Size kLargeClient{854, 668};
 constexpr Box kLargePictureBox{20, 47, 810, 540};
 constexpr Box kExitButtonBox{740, 8, 90, 33};
 
-WindowSpec titleWindow()
+WindowDesign titleWindow()
 {
     return {Window::Form1,
             {854, 588},
@@ -51,7 +51,7 @@ WindowSpec titleWindow()
             false};
 }
 
-WindowSpec registrationWindow()
+WindowDesign registrationWindow()
 {
     // Every control in the window font.
     return {Window::Form2,
@@ -90,7 +90,7 @@ WindowSpec registrationWindow()
             false};
 }
 
-WindowSpec stageWindow(const StageRow& row)
+WindowDesign stageWindow(const StageRow& row)
 {
     const Window window = zeltir::stageWindow(row.stage);
     // Stage 1's title is the clock itself; the others show their name until their first tick.
@@ -133,7 +133,7 @@ WindowSpec stageWindow(const StageRow& row)
             true};
 }
 
-WindowSpec finishWindow()
+WindowDesign finishWindow()
 {
     // Label1 shows the time taken once stage 20 is solved.
     return {Window::Form23,
@@ -163,7 +163,7 @@ WindowSpec finishWindow()
 
 } // namespace
 
-WindowSpec windowSpec(Window window)
+WindowDesign windowDesign(Window window)
 {
     const int number = static_cast<int>(window);
     if (window == Window::Form1) {
@@ -178,11 +178,11 @@ WindowSpec windowSpec(Window window)
     return stageWindow(kStageRows.at(static_cast<std::size_t>(number - 3)));
 }
 
-const ControlSpec& controlSpec(const WindowSpec& window, std::string_view name)
+const ControlDesign& controlDesign(const WindowDesign& window, std::string_view name)
 {
     const auto found =
         std::find_if(window.controls.begin(), window.controls.end(),
-                     [name](const ControlSpec& control) { return control.name == name; });
+                     [name](const ControlDesign& control) { return control.name == name; });
     if (found == window.controls.end()) {
         throw std::out_of_range(windowName(window.window) + " has no control " + std::string(name));
     }

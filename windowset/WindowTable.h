@@ -46,7 +46,7 @@ enum class ControlKind
     Edit,          // single line, no length limit, starts empty
     EditableCombo, // drop-down list whose field takes typed text
     PushButton,    // never a default or cancel button; Enter and Space press it when focused
-    Picture        // Image1: shows its window's picture (see WindowSpec::placement)
+    Picture        // Image1: shows its window's picture (see WindowDesign::placement)
 };
 
 // The colour of a control's text; Default keeps the system's window text colour.
@@ -72,7 +72,7 @@ enum class Handler
 
 // Labels size themselves to their text and keep their left edge: a label's box is its size for
 // the text given here, and a font that draws the text wider widens it to the right.
-struct ControlSpec
+struct ControlDesign
 {
     ControlKind kind;
     std::string_view name;
@@ -97,7 +97,7 @@ enum class PicturePlacement
 
 // One window: a fixed-size frame centred on the desktop the first time it is shown. When it is
 // shown, the keyboard focus goes to the first control of its tab order.
-struct WindowSpec
+struct WindowDesign
 {
     Window window;
     Size clientSize;
@@ -108,7 +108,7 @@ struct WindowSpec
     PictureFile picture;
     PicturePlacement placement;
     // In creation order.
-    std::vector<ControlSpec> controls;
+    std::vector<ControlDesign> controls;
     // Control names; the controls not named here never take the focus.
     std::vector<std::string_view> tabOrder;
     // Stage windows own a timer "Timer1" ticking every kTimerIntervalMs from creation on.
@@ -118,9 +118,9 @@ struct WindowSpec
 inline constexpr int kTimerIntervalMs = 1000;
 
 // The window as it is created. Every window exists from start-up, Form1 (the main window) first.
-WindowSpec windowSpec(Window window);
+WindowDesign windowDesign(Window window);
 // The control of that name; the window must have it.
-const ControlSpec& controlSpec(const WindowSpec& window, std::string_view name);
+const ControlDesign& controlDesign(const WindowDesign& window, std::string_view name);
 
 // Which control of a stage window has the focus when it is shown.
 enum class StageFocus

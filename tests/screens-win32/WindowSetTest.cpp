@@ -38,33 +38,34 @@ TEST(WindowSetTest, EveryWindowHasTheTablesFrameOwnerSizeTitleAndFonts)
     WindowDriver program;
     HWND mainWindow = program.window(Window::Form1);
     for (int number = 1; number <= kWindowCount; ++number) {
-        const windowset::WindowSpec spec = windowset::windowSpec(Window{number});
-        HWND window = program.window(spec.window);
-        SCOPED_TRACE(windowName(spec.window));
+        const windowset::WindowDesign design = windowset::windowDesign(Window{number});
+        HWND window = program.window(design.window);
+        SCOPED_TRACE(windowName(design.window));
 
         const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
         EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
         EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
-        EXPECT_EQ((style & WS_SYSMENU) != 0, spec.window == Window::Form6);
+        EXPECT_EQ((style & WS_SYSMENU) != 0, design.window == Window::Form6);
         // Only Form1 carries a taskbar button: every other window is owned by it.
-        EXPECT_EQ(GetWindow(window, GW_OWNER), spec.window == Window::Form1 ? nullptr : mainWindow);
+        EXPECT_EQ(GetWindow(window, GW_OWNER),
+                  design.window == Window::Form1 ? nullptr : mainWindow);
         const auto exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
         EXPECT_EQ(exStyle & (WS_EX_APPWINDOW | WS_EX_TOOLWINDOW), 0u);
 
         RECT client{};
         GetClientRect(window, &client);
-        EXPECT_EQ(client.right, spec.clientSize.width);
-        EXPECT_EQ(client.bottom, spec.clientSize.height);
-        EXPECT_EQ(program.title(spec.window), spec.title);
-        EXPECT_EQ(IsWindowVisible(window) != 0, spec.window == Window::Form1);
+        EXPECT_EQ(client.right, design.clientSize.width);
+        EXPECT_EQ(client.bottom, design.clientSize.height);
+        EXPECT_EQ(program.title(design.window), design.title);
+        EXPECT_EQ(IsWindowVisible(window) != 0, design.window == Window::Form1);
         EXPECT_EQ(GetClassLongPtrW(window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
 
-        for (const windowset::ControlSpec& control : spec.controls) {
+        for (const windowset::ControlDesign& control : design.controls) {
             if (control.kind == ControlKind::Picture) {
                 continue;
             }
             SCOPED_TRACE(std::string(control.name));
-            HWND child = program.control(spec.window, control.name);
+            HWND child = program.control(design.window, control.name);
             ASSERT_NE(child, nullptr);
             const LOGFONTW font = fontOf(child);
             EXPECT_EQ(win32::narrow(font.lfFaceName), windowset::kFontFamily);

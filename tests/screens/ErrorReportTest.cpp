@@ -28,7 +28,7 @@ namespace {
 class FailingWindow : public FormWindow
 {
   public:
-    FailingWindow() : FormWindow(windowset::windowSpec(Window::Form2), nullptr) {}
+    FailingWindow() : FormWindow(windowset::windowDesign(Window::Form2), nullptr) {}
 
     void press(const std::function<void()>& handler) { runHandler(handler); }
 };

@@ -106,19 +106,20 @@ void WindowSetTest::windows()
     QFETCH(int, number);
     ProgramDriver program;
     const Window name{number};
-    const windowset::WindowSpec spec = windowset::windowSpec(name);
-    const QSize clientSize = qtSize(spec.clientSize);
-    const bool closeBox = spec.frame == windowset::Frame::SystemMenuAndCloseBox;
+    const windowset::WindowDesign design = windowset::windowDesign(name);
+    const QSize clientSize = qtSize(design.clientSize);
+    const bool closeBox = design.frame == windowset::Frame::SystemMenuAndCloseBox;
     FormWindow* window = program.window(name);
 
     QCOMPARE(window->objectName(), QString::fromStdString(windowName(name)));
-    QCOMPARE(window->windowTitle(), QString::fromStdString(spec.title));
+    QCOMPARE(window->windowTitle(), QString::fromStdString(design.title));
     QCOMPARE(window->size(), clientSize);
     QCOMPARE(window->minimumSize(), clientSize);
     QCOMPARE(window->maximumSize(), clientSize);
     QCOMPARE(drawnFamily(window->font()), QStringLiteral("Tahoma"));
     QCOMPARE(window->font().pixelSize(), windowset::kWindowFontPixels);
-    QCOMPARE(window->findChildren<QTimer*>(QStringLiteral("Timer1")).size(), spec.hasTimer ? 1 : 0);
+    QCOMPARE(window->findChildren<QTimer*>(QStringLiteral("Timer1")).size(),
+             design.hasTimer ? 1 : 0);
     QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
 
     const Qt::WindowFlags flags = window->windowFlags();
@@ -236,10 +237,10 @@ void WindowSetTest::controlsAreBuiltAsTheTableSays()
     ProgramDriver program;
     for (int number = 1; number <= kWindowCount; ++number) {
         const Window window{number};
-        const windowset::WindowSpec spec = windowset::windowSpec(window);
+        const windowset::WindowDesign design = windowset::windowDesign(window);
         QCOMPARE(program.window(window)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
-                 qsizetype(spec.controls.size()));
-        for (const windowset::ControlSpec& control : spec.controls) {
+                 qsizetype(design.controls.size()));
+        for (const windowset::ControlDesign& control : design.controls) {
             const QString where = name(windowName(window)) + u'.' + name(control.name);
             const auto check = [&](bool holds, const char* what) {
                 QVERIFY2(holds, qPrintable(where + u' ' + QLatin1String(what)));
@@ -277,7 +278,8 @@ void WindowSetTest::controlsAreBuiltAsTheTableSays()
     }
     // Tahoma at 11 px draws "Номер школы" a pixel wider than its box.
     QCOMPARE(program.control(Window::Form2, "Label3")->width(),
-             windowset::controlSpec(windowset::windowSpec(Window::Form2), "Label3").box.width + 1);
+             windowset::controlDesign(windowset::windowDesign(Window::Form2), "Label3").box.width +
+                 1);
 }
 
 void WindowSetTest::noTextIsClipped()
@@ -491,19 +493,19 @@ void WindowSetTest::pictures()
 {
     QFETCH(int, number);
     ProgramDriver program;
-    const windowset::WindowSpec spec = windowset::windowSpec(Window{number});
-    if (spec.picture.name.empty()) {
+    const windowset::WindowDesign design = windowset::windowDesign(Window{number});
+    if (design.picture.name.empty()) {
         QVERIFY(program.window(Window{number})->findChild<PictureBox*>() == nullptr);
         return;
     }
     auto* box = qobject_cast<PictureBox*>(program.control(Window{number}, "Image1"));
-    const QSize size(spec.picture.width, spec.picture.height);
+    const QSize size(design.picture.width, design.picture.height);
 
     const QImage picture = box->picture();
     QCOMPARE(picture.size(), size);
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB888),
-             referencePicture(name(spec.picture.name)));
-    if (spec.placement == windowset::PicturePlacement::TopLeft) {
+             referencePicture(name(design.picture.name)));
+    if (design.placement == windowset::PicturePlacement::TopLeft) {
         QCOMPARE(box->pictureRect(), QRect(QPoint(0, 0), size));
     } else {
         const QPoint centred((box->width() - size.width()) / 2,
