@@ -1,19 +1,11 @@
 #include "CommandLine.h"
 
 #include "CsvOutput.h"
-#include "HtmlOutput.h"
-#include "Ranking.h"
-#include "ResultInputs.h"
 #include "ResultLine.h"
+#include "Standings.h"
 #include "TextOutput.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <fstream>
 
 namespace zeltir::standings {
 namespace {
@@ -49,51 +41,6 @@ void describeOptions(CLI::App& app, Options& options)
                "записи страницы.");
 }
 
-constexpr std::string_view kContestName = "Зельтир 2013";
-
-std::string heading(const std::vector<std::string>& schools)
-{
-    std::string text = std::string(kContestName) + ": итоги";
-    for (std::size_t i = 0; i < schools.size(); ++i) {
-        text += (i == 0 ? (schools.size() == 1 ? ", школа " : ", школы ") : ", ") + schools[i];
-    }
-    return text;
-}
-
-// When the page is made, as DD.MM.YYYY HH:MM: now in local time, or, when SOURCE_DATE_EPOCH
-// gives a moment in seconds since 1970 (as for reproducible builds), that moment in UTC, so that
-// the same inputs make the same page byte for byte.
-std::string madeAt()
-{
-    std::time_t moment = std::time(nullptr);
-    std::tm parts{};
-    const char* fixed = std::getenv("SOURCE_DATE_EPOCH");
-    if (fixed != nullptr && *fixed != '\0') {
-        moment = static_cast<std::time_t>(std::strtoll(fixed, nullptr, 10));
-        gmtime_r(&moment, &parts);
-    } else {
-        localtime_r(&moment, &parts);
-    }
-    char text[32];
-    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &parts);
-    return text;
-}
-
-bool writeHtmlFile(const std::string& file, const PageFacts& facts, const Overview& overview,
-                   const TableRows& rows, std::ostream& err)
-{
-    std::ofstream page(file, std::ios::binary | std::ios::trunc);
-    if (page) {
-        writeHtml(page, facts, overview, rows);
-        page.close();
-    }
-    if (!page) {
-        err << file << ": страница не записана: " << std::strerror(errno) << '\n';
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int runStandings(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
@@ -112,31 +59,29 @@ int runStandings(int argc, const char* const* argv, std::ostream& out, std::ostr
         return app.exit(error, out, err) == 0 ? kAllRead : kCannotRun;
     }
 
-    const ReadResult read = readInputs(options.inputs);
-    const std::vector<RankedRun> ranked = rank(read.runs, options.schools);
-    const RankedRows rows(read.runs, ranked);
+    const Standings standings(options.inputs, options.schools);
     if (options.csv) {
-        writeCsv(out, rows);
+        writeCsv(out, standings.rows());
     } else {
-        writeText(out, rows);
+        writeText(out, standings.rows());
     }
     out.flush();
 
-    const bool pageWritten = options.htmlFile.empty() ||
-                             writeHtmlFile(options.htmlFile,
-                                           {heading(options.schools), std::string(kContestName),
-                                            madeAt(), read.runs.files()},
-                                           overview(read.runs, ranked), rows, err);
-    for (const Problem& problem : read.problems) {
+    std::string pageFailure;
+    if (!options.htmlFile.empty()) {
+        pageFailure = writeWholeFile(options.htmlFile,
+                                     [&](std::ostream& page) { standings.writePage(page); });
+    }
+    if (!pageFailure.empty()) {
+        err << options.htmlFile << ": страница не записана: " << pageFailure << '\n';
+    }
+    for (const Problem& problem : standings.problems()) {
         err << describe(problem) << '\n';
     }
-    if (!pageWritten) {
+    if (!pageFailure.empty()) {
         return kCannotRun;
     }
-    const bool anyUnread =
-        std::any_of(read.problems.begin(), read.problems.end(),
-                    [](const auto& p) { return p.kind == Problem::Kind::Error; });
-    return anyUnread ? kSomeUnread : kAllRead;
+    return standings.anyUnread() ? kSomeUnread : kAllRead;
 }
 
 } // namespace zeltir::standings

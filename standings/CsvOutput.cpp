@@ -1,16 +1,17 @@
 #include "CsvOutput.h"
 
-#include <csv.h>
-
 namespace zeltir::standings {
 namespace {
 
+// Every field is quoted and its quotes doubled, so no text a name can hold breaks a record.
 void appendQuoted(std::string& line, std::string_view field)
 {
-    // Room for the worst case, every character a quote to double, so one pass does.
-    const std::size_t at = line.size();
-    line.resize(at + 2 * field.size() + 2);
-    line.resize(at + csv_write(line.data() + at, line.size() - at, field.data(), field.size()));
+    line += '"';
+    for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
+        line.append(field.substr(0, quote + 1)) += '"';
+        field.remove_prefix(quote + 1);
+    }
+    line.append(field) += '"';
 }
 
 // Writes one record; `line` is only a buffer kept between records.

@@ -3,64 +3,8 @@
 #include "Windows1251.h"
 
 #include <algorithm>
-#include <iconv.h>
-#include <stdexcept>
 
 namespace zeltir::standings {
-namespace {
-
-constexpr std::string_view kReplacement = "\xef\xbf\xbd";
-
-// One iconv conversion, opened once per thread: opening one costs more than checking a line.
-class Converter
-{
-  public:
-    explicit Converter(const char* from) : handle_(iconv_open("UTF-8", from))
-    {
-        if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error(std::string("iconv has no conversion from ") + from);
-        }
-    }
-    ~Converter() { iconv_close(handle_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts everything straight into the result, each byte iconv refuses becoming U+FFFD;
-    // with `untilRefused`, stops at the first such byte.
-    DecodedText convert(std::string_view bytes, bool untilRefused = false)
-    {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        DecodedText result;
-        // No byte of these encodings grows beyond three bytes of UTF-8.
-        result.utf8.resize(bytes.size() * 3);
-        char* in = const_cast<char*>(bytes.data());
-        std::size_t inLeft = bytes.size();
-        char* out = result.utf8.data();
-        std::size_t outLeft = result.utf8.size();
-        while (inLeft > 0) {
-            if (iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) {
-                break;
-            }
-            result.complete = false;
-            if (untilRefused) {
-                break;
-            }
-            // The replacement is as long as the three bytes kept for the refused byte.
-            out = std::copy(kReplacement.begin(), kReplacement.end(), out);
-            outLeft -= kReplacement.size();
-            ++in;
-            --inLeft;
-            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        }
-        result.utf8.resize(result.utf8.size() - outLeft);
-        return result;
-    }
-
-  private:
-    iconv_t handle_;
-};
-
-} // namespace
 
 DecodedText fromWindows1251(std::string_view bytes)
 {
@@ -76,10 +20,42 @@ bool isAscii(std::string_view bytes)
 
 bool isWellFormedUtf8(std::string_view bytes)
 {
-    // glibc's UTF-8 decoder refuses stray continuation bytes, cut and overlong sequences and
-    // surrogates, so a clean pass through it means well-formed text.
-    thread_local Converter converter("UTF-8");
-    return converter.convert(bytes, true).complete;
+    // The well-formed byte sequences of the Unicode standard: no stray continuation byte, no cut
+    // or overlong sequence, no surrogate and nothing beyond U+10FFFF.
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char secondLow = 0x80;
+        unsigned char secondHigh = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            secondLow = lead == 0xe0 ? 0xa0 : 0x80;
+            secondHigh = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            secondLow = lead == 0xf0 ? 0x90 : 0x80;
+            secondHigh = lead == 0xf4 ? 0x8f : 0xbf;
+        } else {
+            return false;
+        }
+        if (bytes.size() - at < length) {
+            return false;
+        }
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(bytes[at + next]);
+            if (byte < (next == 1 ? secondLow : 0x80) || byte > (next == 1 ? secondHigh : 0xbf)) {
+                return false;
+            }
+        }
+        at += length;
+    }
+    return true;
 }
 
 std::size_t characterCount(std::string_view utf8)

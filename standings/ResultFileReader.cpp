@@ -2,6 +2,7 @@
 
 #include "Encoding.h"
 #include "LineParser.h"
+#include "PathText.h"
 #include "ResultLine.h"
 
 #include <map>
@@ -25,7 +26,7 @@ std::string joinNumbers(const std::vector<int>& numbers)
 
 std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
 {
-    const std::string name = file.filename().string();
+    const std::string name = textOfPath(file.filename());
     if (name.size() < kResultFilePrefix.size() + kResultFileSuffix.size() ||
         !name.starts_with(kResultFilePrefix) || !name.ends_with(kResultFileSuffix)) {
         return std::nullopt;

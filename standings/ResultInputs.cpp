@@ -1,5 +1,6 @@
 #include "ResultInputs.h"
 
+#include "PathText.h"
 #include "ResultLine.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 void fileError(ReadResult& result, const fs::path& file, std::string message)
 {
-    result.problems.push_back({Problem::Kind::Error, file.string(), 0, std::move(message)});
+    result.problems.push_back({Problem::Kind::Error, textOfPath(file), 0, std::move(message)});
 }
 
 std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
@@ -57,7 +58,7 @@ void readFile(const fs::path& file, ReadResult& result, std::string& bytes)
         fileError(result, file, std::string("файл не читается: ") + std::strerror(errno));
         return;
     }
-    readResultText(bytes, file.string(), *school, result);
+    readResultText(bytes, textOfPath(file), *school, result);
 }
 
 } // namespace
@@ -74,7 +75,7 @@ ReadResult readInputs(const std::vector<std::string>& inputs)
         }
     };
     for (const std::string& input : inputs) {
-        const fs::path path(input);
+        const fs::path path = pathOfText(input);
         std::error_code error;
         if (fs::is_directory(path, error)) {
             for (const fs::path& file : resultFilesIn(path, result)) {

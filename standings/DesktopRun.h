@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zeltir::standings {
+
+// The file names a run from the desktop writes, in the folder of the result files.
+inline constexpr const char* kDesktopPageName = "standings.html";
+inline constexpr const char* kDesktopTableName = "standings.csv";
+
+// At most this many problems are listed in the message; a count stands for the rest.
+inline constexpr std::size_t kListedProblems = 20;
+
+// What a run from the desktop did, for the person who started it.
+struct DesktopOutcome
+{
+    int exitCode = 0;    // as the command line's
+    std::string page;    // the page written (UTF-8 path), to open; empty when none was written
+    std::string message; // what the person must be told; empty when the page says it all
+};
+
+// Ranks the result files dropped on the program, or when `inputs` is empty those in
+// `workingFolder` (as a double-click starts it), and writes the page and the CSV table
+// beside them: in the first input when it is a folder, else in the folder of that file.
+// Nothing is written when no run could be read. The message lists the problems met, paths
+// shown from the folder written to, the first kListedProblems of them and then a count.
+DesktopOutcome runFromDesktop(std::vector<std::string> inputs, const std::string& workingFolder);
+
+} // namespace zeltir::standings
