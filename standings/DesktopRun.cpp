@@ -26,7 +26,7 @@ fs::path outputFolder(const std::string& firstInput)
 std::string shownFrom(const fs::path& folder, const std::string& file)
 {
     const fs::path inside = pathOfText(file).lexically_relative(folder);
-    if (inside.empty() || *inside.begin() == "..") {
+    if (inside.empty() || inside == "." || *inside.begin() == "..") {
         return file;
     }
     return textOfPath(inside);
