@@ -60,8 +60,8 @@ DesktopOutcome runFromDesktop(std::vector<std::string> inputs, const std::string
     outcome.exitCode = standings.anyUnread() ? kSomeUnread : kAllRead;
     const std::string problems = problemList(standings, folder);
     if (standings.rows().size() == 0) {
-        outcome.message = "Таблица мест не составлена: не прочитано ни одного результата.\n\n" +
-                          problems;
+        outcome.message =
+            "Таблица мест не составлена: не прочитано ни одного результата.\n\n" + problems;
         return outcome;
     }
 
@@ -80,7 +80,8 @@ DesktopOutcome runFromDesktop(std::vector<std::string> inputs, const std::string
     outcome.page = page;
     if (!problems.empty()) {
         outcome.message = "Таблица мест записана: " + page + " и " + kDesktopTableName +
-                          ".\n\nЗамечания (строки и файлы с ошибками в таблицу не вошли):\n" + problems;
+                          ".\n\nЗамечания (строки и файлы с ошибками в таблицу не вошли):\n" +
+                          problems;
     }
     return outcome;
 }

@@ -64,8 +64,7 @@ void Standings::writePage(std::ostream& out) const
               overview(read_.runs, ranked_), rows_);
 }
 
-std::string writeWholeFile(const std::string& file,
-                           const std::function<void(std::ostream&)>& write)
+std::string writeWholeFile(const std::string& file, const std::function<void(std::ostream&)>& write)
 {
     errno = 0;
     std::ofstream stream(pathOfText(file), std::ios::binary | std::ios::trunc);

@@ -10,141 +10,42 @@
 //                                                  it prints the window's name and frame
 //                                                  (WxH+X+Y) and waits for a line on its input
 //                                                  (for screenshots)
+#include "ChildProgram.h"
 #include "ControlIds.h"
 #include "Utf16.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <regex>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <windows.h>
 
 namespace {
 
+using zeltir::testing::ChildProgram;
+using zeltir::testing::fail;
+using zeltir::testing::textOf;
+using zeltir::testing::waitFor;
 using zeltir::win32::controlId;
 using zeltir::win32::narrow;
 using zeltir::win32::widen;
-using namespace std::chrono_literals;
 
 const std::string kNames = "Иванов Пётр, Сидорова Анна";
 const std::string kSchool = "12";
 const std::regex kClock("[0-9]{2}:[0-9]{2}:[0-9]{2}");
 
-[[noreturn]] void fail(const std::string& why)
+// The visible window of that name ("Form3" is 3).
+HWND form(const ChildProgram& program, int number)
 {
-    throw std::runtime_error(why);
+    return program.window("Form" + std::to_string(number), [&](HWND window) {
+        return GetPropW(window, zeltir::win32::kFormProperty) ==
+                   reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)) &&
+               IsWindowVisible(window);
+    });
 }
-
-template <typename Condition> void waitFor(const std::string& what, Condition condition)
-{
-    for (auto until = std::chrono::steady_clock::now() + 30s;
-         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms)) {
-        if (condition()) {
-            return;
-        }
-    }
-    fail("timed out waiting for " + what);
-}
-
-std::string textOf(HWND window)
-{
-    wchar_t text[512]{};
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        5000, &copied);
-    return narrow(text);
-}
-
-class Program
-{
-  public:
-    Program(const std::wstring& executable, const std::filesystem::path& folder)
-    {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        std::wstring commandLine = L"\"" + executable + L"\"";
-        if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                            nullptr, folder.c_str(), &startup, &process_)) {
-            fail("cannot start " + narrow(executable));
-        }
-        CloseHandle(process_.hThread);
-    }
-    ~Program()
-    {
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(process_.hProcess, 1);
-        }
-        CloseHandle(process_.hProcess);
-    }
-
-    // The visible window of that name ("Form3" is 3).
-    HWND form(int number) const
-    {
-        HWND found = nullptr;
-        waitFor("Form" + std::to_string(number), [&] {
-            found = findWindow([&](HWND window) {
-                return GetPropW(window, zeltir::win32::kFormProperty) ==
-                           reinterpret_cast<HANDLE>(static_cast<INT_PTR>(number)) &&
-                       IsWindowVisible(window);
-            });
-            return found != nullptr;
-        });
-        return found;
-    }
-
-    HWND messageBox() const
-    {
-        HWND found = nullptr;
-        waitFor("a message box", [&] {
-            found = findWindow([](HWND window) {
-                wchar_t className[16]{};
-                GetClassNameW(window, className, 16);
-                return lstrcmpW(className, L"#32770") == 0 && IsWindowVisible(window);
-            });
-            return found != nullptr;
-        });
-        return found;
-    }
-
-    void waitForExit() const
-    {
-        if (WaitForSingleObject(process_.hProcess, 30000) != WAIT_OBJECT_0) {
-            fail("the program did not end");
-        }
-    }
-
-  private:
-    template <typename Match> HWND findWindow(Match match) const
-    {
-        struct Search
-        {
-            DWORD process;
-            Match& match;
-            HWND found;
-        } search{process_.dwProcessId, match, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM lParam) -> BOOL {
-                auto& search = *reinterpret_cast<Search*>(lParam);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == search.process && search.match(window)) {
-                    search.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-
-    PROCESS_INFORMATION process_{};
-};
 
 HWND control(HWND form, std::string_view name)
 {
@@ -197,13 +98,13 @@ std::filesystem::path freshFolder()
 }
 
 // Returns the line the run must have written.
-std::string play(const Program& program, const std::string& masterCode, bool tour)
+std::string play(const ChildProgram& program, const std::string& masterCode, bool tour)
 {
-    HWND title = program.form(1);
+    HWND title = form(program, 1);
     pauseAt(tour, "title", title);
     click(title, "Button1");
 
-    HWND registration = program.form(2);
+    HWND registration = form(program, 2);
     setText(registration, "Edit1", kNames);
     setText(registration, "Edit2", kSchool);
     // Typed into the class box's field: "1" then "0" completes to "10".
@@ -218,7 +119,7 @@ std::string play(const Program& program, const std::string& masterCode, bool tou
 
     const int lastStage = tour ? 20 : 1;
     for (int stage = 1; stage <= lastStage; ++stage) {
-        HWND window = program.form(stage + 2);
+        HWND window = form(program, stage + 2);
         setText(window, "Edit1", masterCode);
         if (stage == 1) {
             pauseAt(tour, "stage", window);
@@ -226,7 +127,7 @@ std::string play(const Program& program, const std::string& masterCode, bool tou
         click(window, "Button1");
     }
     if (tour) {
-        HWND finish = program.form(23);
+        HWND finish = form(program, 23);
         const std::string time = textOf(control(finish, "Label1"));
         pauseAt(tour, "finish", finish);
         click(finish, "Button2");
@@ -236,15 +137,13 @@ std::string play(const Program& program, const std::string& masterCode, bool tou
     }
 
     // Found shown with the clock in its title, not its designer title.
-    HWND stage2 = program.form(4);
+    HWND stage2 = form(program, 4);
     waitFor("the clock in stage 2's title",
             [&] { return std::regex_match(textOf(stage2), kClock); });
     click(stage2, "Button2");
     HWND box = program.messageBox();
     const std::string caption = textOf(box);
-    wchar_t text[256]{};
-    GetDlgItemTextW(box, 0xFFFF, text, 256);
-    const std::string message = narrow(text);
+    const std::string message = textOf(GetDlgItem(box, 0xFFFF));
     const std::string prefix = "Ваше время:";
     const std::string suffix = "   Ваш этап №: 2";
     if (caption != "zeltir" || !message.starts_with(prefix) || !message.ends_with(suffix)) {
@@ -271,7 +170,9 @@ int wmain(int argc, wchar_t* argv[])
     try {
         std::string expected;
         {
-            const Program program(std::filesystem::absolute(argv[1]).wstring(), folder);
+            const std::wstring executable = std::filesystem::absolute(argv[1]).wstring();
+            const ChildProgram program =
+                ChildProgram::started(executable, L"\"" + executable + L"\"", folder.wstring());
             expected = windows1251(play(program, narrow(argv[2]), argc > 3)) + "\r\n";
         }
         std::vector<std::string> files;

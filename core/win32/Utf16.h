@@ -5,7 +5,7 @@
 
 namespace zeltir::win32 {
 
-// The core's UTF-8 texts and the system's UTF-16 texts, converted at the window boundary. Bytes
+// The program's UTF-8 texts and the system's UTF-16 texts, converted where they meet it. Bytes
 // that are not UTF-8 become U+FFFD.
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);

@@ -1,0 +1,97 @@
+#include "ConsoleStream.h"
+
+#include "Utf16.h"
+
+#include <algorithm>
+
+namespace zeltir::standings::win32 {
+namespace {
+
+// The length of the bytes up to a UTF-8 character cut at their end.
+std::size_t wholeCharacters(std::string_view bytes)
+{
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xc0) == 0x80) {
+            continue; // a continuation byte: look further back for its lead
+        }
+        const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+} // namespace
+
+ConsoleStream::ConsoleStream(DWORD standardHandle) : handle_(GetStdHandle(standardHandle))
+{
+    DWORD mode = 0;
+    console_ = GetConsoleMode(handle_, &mode) != 0;
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+ConsoleStream::~ConsoleStream()
+{
+    sync();
+}
+
+ConsoleStream::int_type ConsoleStream::overflow(int_type c)
+{
+    if (!writeBuffer()) {
+        return traits_type::eof();
+    }
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int ConsoleStream::sync()
+{
+    return writeBuffer() ? 0 : -1;
+}
+
+bool ConsoleStream::writeBuffer()
+{
+    const std::string_view held(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    const std::size_t whole = console_ ? wholeCharacters(held) : held.size();
+    const bool written = write(held.substr(0, whole));
+    const std::size_t kept = held.size() - whole;
+    std::copy(held.end() - static_cast<std::ptrdiff_t>(kept), held.end(), buffer_.begin());
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    pbump(static_cast<int>(kept));
+    return written;
+}
+
+bool ConsoleStream::write(std::string_view bytes)
+{
+    if (handle_ == nullptr || handle_ == INVALID_HANDLE_VALUE) {
+        return bytes.empty();
+    }
+    if (console_) {
+        const std::wstring text = zeltir::win32::widen(bytes);
+        for (std::size_t at = 0; at < text.size();) {
+            DWORD done = 0;
+            if (!WriteConsoleW(handle_, text.data() + at, static_cast<DWORD>(text.size() - at),
+                               &done, nullptr) ||
+                done == 0) {
+                return false;
+            }
+            at += done;
+        }
+        return true;
+    }
+    for (std::size_t at = 0; at < bytes.size();) {
+        DWORD done = 0;
+        if (!WriteFile(handle_, bytes.data() + at, static_cast<DWORD>(bytes.size() - at), &done,
+                       nullptr) ||
+            done == 0) {
+            return false;
+        }
+        at += done;
+    }
+    return true;
+}
+
+} // namespace zeltir::standings::win32

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <streambuf>
+#include <string_view>
+#include <windows.h>
+
+namespace zeltir::standings::win32 {
+
+// Standard output or error for the tool's UTF-8 text: a console shows it as its letters, in
+// whatever code page the console is set to, and a file or pipe gets the very bytes, with no
+// line end changed, as on Linux.
+class ConsoleStream : public std::streambuf
+{
+  public:
+    explicit ConsoleStream(DWORD standardHandle);
+    ~ConsoleStream() override;
+    ConsoleStream(const ConsoleStream&) = delete;
+    ConsoleStream& operator=(const ConsoleStream&) = delete;
+
+  protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+  private:
+    // Writes what the buffer holds, but for a character cut at its end when that goes to a
+    // console, which is kept for the next write.
+    bool writeBuffer();
+    bool write(std::string_view bytes);
+
+    HANDLE handle_;
+    bool console_;
+    std::array<char, 1 << 16> buffer_;
+};
+
+} // namespace zeltir::standings::win32

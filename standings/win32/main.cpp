@@ -1,0 +1,94 @@
+// zeltir-standings.exe. From a console it is the command line tool, as on Linux. Started from
+// Explorer, by a double-click or with files or folders dropped on its icon, it has no console of
+// its own to write to: it writes the page and the table beside the result files, opens the page
+// and tells in a message box what it could not read.
+#include "CommandLine.h"
+#include "ConsoleStream.h"
+#include "DesktopRun.h"
+#include "Standings.h"
+#include "Utf16.h"
+
+#include <ostream>
+#include <shellapi.h>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+using zeltir::win32::narrow;
+using zeltir::win32::widen;
+namespace standings = zeltir::standings;
+
+// Explorer starts a console program in a console made for it alone; from a console, the
+// program shares it with the shell that started it, and a program that takes its output gives
+// it a file or a pipe instead.
+bool startedFromExplorer()
+{
+    DWORD processes[2];
+    return GetConsoleProcessList(processes, 2) == 1 &&
+           GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
+}
+
+std::string workingFolder()
+{
+    std::wstring folder(MAX_PATH, L'\0');
+    DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+    if (length > folder.size()) {
+        folder.resize(length);
+        length = GetCurrentDirectoryW(length, folder.data());
+    }
+    folder.resize(length);
+    return narrow(folder);
+}
+
+int runFromExplorer(const std::vector<std::string>& inputs)
+{
+    // The console made for the program would stand empty behind the page and the message.
+    FreeConsole();
+    const standings::DesktopOutcome outcome = standings::runFromDesktop(inputs, workingFolder());
+    std::string message = outcome.message;
+    if (!outcome.page.empty()) {
+        const auto opened = reinterpret_cast<INT_PTR>(ShellExecuteW(
+            nullptr, L"open", widen(outcome.page).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        if (opened <= 32) {
+            message += (message.empty() ? "" : "\n") +
+                       std::string("Страница не открылась сама; откройте её: ") + outcome.page +
+                       "\n";
+        }
+    }
+    if (!message.empty()) {
+        const UINT icon =
+            outcome.exitCode == standings::kAllRead ? MB_ICONINFORMATION : MB_ICONWARNING;
+        MessageBoxW(nullptr, widen(message).c_str(), widen(standings::standingsTitle({})).c_str(),
+                    MB_OK | icon);
+    }
+    return outcome.exitCode;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(narrow(argv[i]));
+    }
+    if (startedFromExplorer()) {
+        return runFromExplorer({arguments.begin() + 1, arguments.end()});
+    }
+
+    std::vector<const char*> utf8Argv;
+    for (const std::string& argument : arguments) {
+        utf8Argv.push_back(argument.c_str());
+    }
+    standings::win32::ConsoleStream outBuffer(STD_OUTPUT_HANDLE);
+    standings::win32::ConsoleStream errBuffer(STD_ERROR_HANDLE);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    const int exitCode =
+        standings::runStandings(static_cast<int>(utf8Argv.size()), utf8Argv.data(), out, err);
+    out.flush();
+    err.flush();
+    return exitCode;
+}

@@ -1,0 +1,177 @@
+// zeltir-standings.exe started as Explorer starts it: with a folder dropped on its icon, by a
+// double-click in a folder of result files, and with one clean file dropped. Each time the
+// table and the page must be written beside the result files, the page opened in the browser
+// and anything unread shown in one message box, which the driver reads and closes.
+//
+//   standings_explorer_driver TOOL FIXTURES     FIXTURES holds contest/ and expected/
+//   standings_explorer_driver --record LOG PAGE the browser the driver puts in place for the
+//                                               test: writes PAGE into LOG
+#include "ChildProgram.h"
+#include "TempFolder.h"
+#include "Utf16.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <windows.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using zeltir::testing::ChildProgram;
+using zeltir::testing::fail;
+using zeltir::testing::textOf;
+using zeltir::testing::waitFor;
+using zeltir::win32::narrow;
+
+constexpr const wchar_t* kPageType = L"ZeltirTest.Page";
+
+std::string fileText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void setDefault(const std::wstring& key, const std::wstring& value)
+{
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &opened, nullptr) != ERROR_SUCCESS) {
+        fail("cannot write the registry key " + narrow(key));
+    }
+    RegSetValueExW(opened, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(opened);
+}
+
+// Pages open in this driver's recorder while it lives. Wine reads the classes of files from the
+// machine's part of the registry only.
+class RecordingBrowser
+{
+  public:
+    explicit RecordingBrowser(const fs::path& log) : log_(log)
+    {
+        wchar_t self[MAX_PATH]{};
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        setDefault(L"Software\\Classes\\.html", kPageType);
+        setDefault(std::wstring(L"Software\\Classes\\") + kPageType + L"\\shell\\open\\command",
+                   L"\"" + std::wstring(self) + L"\" --record \"" + log.wstring() + L"\" \"%1\"");
+    }
+    ~RecordingBrowser()
+    {
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.html");
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE,
+                       (std::wstring(L"Software\\Classes\\") + kPageType).c_str());
+    }
+    RecordingBrowser(const RecordingBrowser&) = delete;
+    RecordingBrowser& operator=(const RecordingBrowser&) = delete;
+
+    // The page opened since the last call, waiting for it.
+    std::string openedPage() const
+    {
+        waitFor("the page to be opened", [&] { return fs::exists(log_); });
+        std::string page;
+        waitFor("the page's name", [&] { return !(page = fileText(log_)).empty(); });
+        fs::remove(log_);
+        return page;
+    }
+
+  private:
+    fs::path log_;
+};
+
+struct Start
+{
+    const char* what;
+    std::wstring parameters;
+    fs::path workingFolder;
+    fs::path resultFolder; // where the table and the page must be written
+    std::string box;       // the message expected, or "" for none
+    DWORD exitCode;
+};
+
+void check(const ChildProgram& program, const Start& start, const RecordingBrowser& browser,
+           const std::string& expectedTable)
+{
+    if (!start.box.empty()) {
+        const HWND box = program.messageBox();
+        const std::string title = textOf(box);
+        const std::string message = textOf(GetDlgItem(box, 0xFFFF));
+        PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+        if (title != "Зельтир 2013: итоги" || message != start.box) {
+            fail("the message box '" + title + "' says:\n" + message + "\nnot:\n" + start.box);
+        }
+    }
+    if (const DWORD exitCode = program.waitForExit(); exitCode != start.exitCode) {
+        fail("exit code " + std::to_string(exitCode));
+    }
+    const fs::path page = start.resultFolder / "standings.html";
+    if (const std::string opened = browser.openedPage(); opened != narrow(page.wstring())) {
+        fail("opened '" + opened + "', not the page");
+    }
+    if (fileText(page).find("</table>") == std::string::npos) {
+        fail("the page lacks the table");
+    }
+    const fs::path table = start.resultFolder / "standings.csv";
+    if (!expectedTable.empty() && fileText(table) != expectedTable) {
+        fail("standings.csv differs from the command line's");
+    }
+    fs::remove(page);
+    fs::remove(table);
+}
+
+int drive(const fs::path& tool, const fs::path& fixtures)
+{
+    const zeltir::testing::TempFolder temp;
+    const fs::path contest = temp.path() / L"Итоги «Зельтира»";
+    fs::create_directory(contest);
+    fs::copy(fixtures / "contest", contest);
+    const fs::path clean = temp.path() / L"Одна школа";
+    fs::create_directory(clean);
+    fs::copy_file(fixtures / "contest" / "res_loc_.txt", clean / "res_loc_.txt");
+    const RecordingBrowser browser(temp.path() / "opened.txt");
+
+    const std::string box =
+        "Таблица мест записана: " + narrow((contest / "standings.html").wstring()) +
+        " и standings.csv.\n\nЗамечания (строки и файлы с ошибками в таблицу "
+        "не вошли):\n" +
+        fileText(fixtures / "expected" / "problems.txt");
+    const Start starts[] = {
+        {"a folder dropped", L"\"" + contest.wstring() + L"\"", temp.path(), contest, box, 1},
+        {"a double-click", L"", contest, contest, box, 1},
+        {"a clean file dropped", L"\"" + (clean / "res_loc_.txt").wstring() + L"\"", temp.path(),
+         clean, "", 0},
+    };
+    for (const Start& start : starts) {
+        std::cout << start.what << std::endl;
+        const ChildProgram program = ChildProgram::openedByExplorer(
+            tool.wstring(), start.parameters, start.workingFolder.wstring());
+        check(program, start, browser,
+              start.resultFolder == contest ? fileText(fixtures / "expected" / "standings.csv")
+                                            : "");
+    }
+    std::cout << "ok\n";
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t* argv[])
+{
+    if (argc == 4 && std::wstring(argv[1]) == L"--record") {
+        std::ofstream(argv[2], std::ios::binary) << narrow(argv[3]);
+        return 0;
+    }
+    if (argc != 3) {
+        std::cerr << "usage: standings_explorer_driver TOOL FIXTURES\n";
+        return 2;
+    }
+    try {
+        return drive(fs::absolute(argv[1]), fs::absolute(argv[2]));
+    } catch (const std::exception& error) {
+        std::cerr << "FAILED: " << error.what() << "\n";
+        return 1;
+    }
+}
