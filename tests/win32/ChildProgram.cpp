@@ -35,13 +35,19 @@ std::string textOf(HWND window)
 }
 
 ChildProgram ChildProgram::started(const std::wstring& executable, std::wstring commandLine,
-                                   const std::wstring& folder)
+                                   const std::wstring& folder, HANDLE output)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (output != nullptr) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+    }
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
+    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, output != nullptr,
+                        0, nullptr, folder.c_str(), &startup, &process)) {
         fail("cannot start " + win32::narrow(executable));
     }
     CloseHandle(process.hThread);

@@ -24,8 +24,9 @@ class ChildProgram
 {
   public:
     // Started as a program starts another: `commandLine` is the whole line, program first.
+    // Its standard output and error go to `output` when given (an inheritable handle).
     static ChildProgram started(const std::wstring& executable, std::wstring commandLine,
-                                const std::wstring& folder);
+                                const std::wstring& folder, HANDLE output = nullptr);
     // Started as Explorer starts a program that is double-clicked or has files dropped on it.
     static ChildProgram openedByExplorer(const std::wstring& executable,
                                          const std::wstring& parameters,

@@ -1,7 +1,8 @@
 // zeltir-standings.exe started as Explorer starts it: with a folder dropped on its icon, by a
 // double-click in a folder of result files, and with one clean file dropped. Each time the
 // table and the page must be written beside the result files, the page opened in the browser
-// and anything unread shown in one message box, which the driver reads and closes.
+// and anything unread shown in one message box, which the driver reads and closes. Then the
+// same program run in a console, which must show just the text it writes to a file.
 //
 //   standings_explorer_driver TOOL FIXTURES     FIXTURES holds contest/ and expected/
 //   standings_explorer_driver --record LOG PAGE the browser the driver puts in place for the
@@ -10,11 +11,13 @@
 #include "TempFolder.h"
 #include "Utf16.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -122,6 +125,71 @@ void check(const ChildProgram& program, const Start& start, const RecordingBrows
     fs::remove(table);
 }
 
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The lines of the console's screen, down to its cursor, without the spaces that fill them.
+std::vector<std::string> screenLines(HANDLE screen)
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(screen, &info);
+    std::vector<std::string> lines;
+    for (SHORT row = 0; row < info.dwCursorPosition.Y; ++row) {
+        std::wstring line(static_cast<std::size_t>(info.dwSize.X), L' ');
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, line.data(), static_cast<DWORD>(line.size()), {0, row},
+                                    &read);
+        line.erase(line.find_last_not_of(L' ') + 1);
+        lines.push_back(narrow(line));
+    }
+    return lines;
+}
+
+// Run from a console whose code page is the DOS one of Russian Windows, the program must show
+// the letters of the very text it writes to a file.
+void checkConsole(const fs::path& tool, const fs::path& folder)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const std::wstring commandLine = L"\"" + tool.wstring() + L"\" res_loc_.txt";
+    const fs::path file = folder / "table.txt";
+    const HANDLE output = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                                      CREATE_ALWAYS, 0, nullptr);
+    ChildProgram::started(tool.wstring(), commandLine, folder.wstring(), output).waitForExit();
+    CloseHandle(output);
+    const std::vector<std::string> expected = linesOf(fileText(file));
+
+    // Started by the test without a console of its own to use, the driver makes one.
+    FreeConsole();
+    if (!AllocConsole()) {
+        fail("no console could be made: error " + std::to_string(GetLastError()));
+    }
+    SetConsoleOutputCP(866);
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherited, OPEN_EXISTING, 0, nullptr);
+    // Wide enough for the table's lines to stay whole.
+    SetConsoleScreenBufferSize(screen, {200, 100});
+    ChildProgram::started(tool.wstring(), commandLine, folder.wstring(), screen).waitForExit();
+    const std::vector<std::string> shown = screenLines(screen);
+    CloseHandle(screen);
+    FreeConsole();
+    if (shown != expected || expected.size() < 3) {
+        std::string screenText;
+        for (const std::string& line : shown) {
+            screenText += line + "\n";
+        }
+        fail("the console shows:\n" + screenText + "not:\n" + fileText(file));
+    }
+}
+
 int drive(const fs::path& tool, const fs::path& fixtures)
 {
     const zeltir::testing::TempFolder temp;
@@ -152,6 +220,8 @@ int drive(const fs::path& tool, const fs::path& fixtures)
               start.resultFolder == contest ? fileText(fixtures / "expected" / "standings.csv")
                                             : "");
     }
+    std::cout << "from a console" << std::endl;
+    checkConsole(tool, clean);
     std::cout << "ok\n";
     return 0;
 }
