@@ -1,6 +1,7 @@
 #include "LineParser.h"
 
 #include "Encoding.h"
+#include "PathText.h"
 #include "ResultFileReader.h"
 #include "ResultLine.h"
 #include "Windows1251.h"
@@ -37,7 +38,7 @@ TEST_P(ReadsWhatTheProgramWrites, GivesBackEveryField)
     const WrittenLine& line = GetParam();
     const std::string bytes = toWindows1251(ResultLine(line.fields, line.progress));
     const std::optional<std::string> fileSchool =
-        schoolOfFileName(ResultFileName(line.fields.school));
+        schoolOfFileName(pathOfText(ResultFileName(line.fields.school)));
     ASSERT_TRUE(fileSchool);
 
     const DecodedText text = fromWindows1251(bytes);
