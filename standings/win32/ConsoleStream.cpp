@@ -21,6 +21,20 @@ std::size_t wholeCharacters(std::string_view bytes)
     return bytes.size();
 }
 
+// Hands `text` to `writeSome` until all of it is taken; false when a call takes none.
+template <typename Text, typename WriteSome> bool writeAll(const Text& text, WriteSome writeSome)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        DWORD done = 0;
+        if (!writeSome(text.data() + at, static_cast<DWORD>(text.size() - at), &done) ||
+            done == 0) {
+            return false;
+        }
+        at += done;
+    }
+    return true;
+}
+
 } // namespace
 
 ConsoleStream::ConsoleStream(DWORD standardHandle) : handle_(GetStdHandle(standardHandle))
@@ -70,28 +84,14 @@ bool ConsoleStream::write(std::string_view bytes)
         return bytes.empty();
     }
     if (console_) {
-        const std::wstring text = zeltir::win32::widen(bytes);
-        for (std::size_t at = 0; at < text.size();) {
-            DWORD done = 0;
-            if (!WriteConsoleW(handle_, text.data() + at, static_cast<DWORD>(text.size() - at),
-                               &done, nullptr) ||
-                done == 0) {
-                return false;
-            }
-            at += done;
-        }
-        return true;
+        return writeAll(zeltir::win32::widen(bytes),
+                        [&](const wchar_t* text, DWORD size, DWORD* done) {
+                            return WriteConsoleW(handle_, text, size, done, nullptr);
+                        });
     }
-    for (std::size_t at = 0; at < bytes.size();) {
-        DWORD done = 0;
-        if (!WriteFile(handle_, bytes.data() + at, static_cast<DWORD>(bytes.size() - at), &done,
-                       nullptr) ||
-            done == 0) {
-            return false;
-        }
-        at += done;
-    }
-    return true;
+    return writeAll(bytes, [&](const char* text, DWORD size, DWORD* done) {
+        return WriteFile(handle_, text, size, done, nullptr);
+    });
 }
 
 } // namespace zeltir::standings::win32

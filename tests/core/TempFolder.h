@@ -5,6 +5,9 @@
 
 namespace zeltir::testing {
 
+// The whole content of a file, or "" when it does not exist.
+std::string fileText(const std::filesystem::path& file);
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder
 {

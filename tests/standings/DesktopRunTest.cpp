@@ -6,20 +6,15 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace zeltir::standings {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = pathOfText(ZELTIR_STANDINGS_FIXTURES);
+using testing::fileText;
 
-std::string fileText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+const fs::path kFixtures = pathOfText(ZELTIR_STANDINGS_FIXTURES);
 
 // A copy of the fixture contest in a folder whose name is not ASCII, as organisers name theirs.
 class DesktopRun : public ::testing::Test

@@ -4,7 +4,6 @@
 #include "TextOutput.h"
 
 #include <csv.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -140,11 +139,7 @@ std::vector<std::vector<std::string>> htmlCells(const std::string& page)
     return cellsOfRows(page, std::regex("<tr>(<td.*)</tr>"));
 }
 
-std::string fileText(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::fileText;
 
 TEST(StandingsTool, RanksTheFixtureContestAndReportsEveryLineItCouldNotRead)
 {

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -25,17 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using zeltir::testing::ChildProgram;
 using zeltir::testing::fail;
+using zeltir::testing::fileText;
 using zeltir::testing::textOf;
 using zeltir::testing::waitFor;
 using zeltir::win32::narrow;
 
 constexpr const wchar_t* kPageType = L"ZeltirTest.Page";
-
-std::string fileText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void setDefault(const std::wstring& key, const std::wstring& value)
 {
