@@ -48,6 +48,7 @@ class WindowDriver
     // The bytes of the school's result file, "" when there is none.
     std::string resultFile(std::string_view school) const;
     bool anyResultFile() const;
+    const std::filesystem::path& resultFolder() const { return folder_.path(); }
 
   private:
     void pumpMessages();
