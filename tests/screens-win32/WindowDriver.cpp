@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "MessageLoop.h"
 #include "ResultLine.h"
+#include "TestAnswers.h"
 #include "Utf16.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ win32::WindowOptions testOptions(const TempFolder& folder)
 {
     win32::WindowOptions options;
     options.resultFiles.folder = folder.path();
+    options.answers = quickStageAnswers();
     // Out of reach: the tests send the ticks themselves.
     options.timerIntervalMs = USER_TIMER_MAXIMUM;
     return options;

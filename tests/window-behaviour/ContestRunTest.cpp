@@ -1,6 +1,7 @@
 // Contest runs on the real windows, from the title screen to the end of the program.
 
 #include "ContestSteps.h"
+#include "TestAnswers.h"
 #include "WindowSetDriver.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,8 @@ TEST(ContestRunTest, AWrongWordThenEveryStageByItsAnswerOrTheMasterCodeToTheFini
     EXPECT_EQ(program->visibleWindows(), Names{"Form3"});
     EXPECT_EQ(program->title(Window::Form3), "00:00:00");
 
-    // The answer with a space after it is a wrong word: nothing changes.
-    const std::string wrong = answerOf(1) + " ";
+    // A wrong word changes nothing.
+    const std::string wrong = testing::nearMissOf(1);
     program->type(Window::Form3, "Edit1", wrong);
     program->click(Window::Form3, "Button1");
     EXPECT_EQ(program->visibleWindows(), Names{"Form3"});
@@ -63,7 +64,8 @@ TEST(ContestRunTest, AWrongWordThenEveryStageByItsAnswerOrTheMasterCodeToTheFini
         ASSERT_EQ(program->visibleWindows(), Names{windowName(stageWindow(stage))});
         EXPECT_EQ(program->text(stageWindow(stage), "Label1"), "Этап №" + std::to_string(stage));
         program->clear(stageWindow(stage), "Edit1");
-        program->type(stageWindow(stage), "Edit1", stage % 2 ? answerOf(stage) : masterCode());
+        program->type(stageWindow(stage), "Edit1",
+                      stage % 2 ? testing::answerOf(stage) : testing::masterCode());
         program->click(stageWindow(stage), "Button1");
     }
     ASSERT_EQ(program->visibleWindows(), Names{"Form23"});

@@ -1,6 +1,6 @@
 #include "ContestSteps.h"
 
-#include "ContestAnswers.h"
+#include "TestAnswers.h"
 #include "Windows1251.h"
 
 namespace zeltir::behaviour {
@@ -19,19 +19,9 @@ void reachStage(WindowSetDriver& program, int stage, std::string_view clockWhenR
 {
     for (int solved = 1; solved < stage; ++solved) {
         program.setClock(clockWhenReached);
-        program.type(stageWindow(solved), "Edit1", masterCode());
+        program.type(stageWindow(solved), "Edit1", testing::masterCode());
         program.click(stageWindow(solved), "Button1");
     }
-}
-
-std::string answerOf(int stage)
-{
-    return std::string(kStageAnswers.at(static_cast<std::size_t>(stage - 1)));
-}
-
-std::string masterCode()
-{
-    return std::string(kMasterCode);
 }
 
 std::string resultLine(std::string_view utf8)

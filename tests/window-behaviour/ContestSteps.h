@@ -15,10 +15,6 @@ void registerAndStart(WindowSetDriver& program, std::string_view names,
 // `clockWhenReached`.
 void reachStage(WindowSetDriver& program, int stage, std::string_view clockWhenReached);
 
-// The stage's answer and the master code, as typed.
-std::string answerOf(int stage);
-std::string masterCode();
-
 // The Windows-1251 bytes of one result line.
 std::string resultLine(std::string_view utf8);
 
