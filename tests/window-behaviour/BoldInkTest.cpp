@@ -31,7 +31,18 @@ long ink(const Pixels& pixels)
     return sum;
 }
 
-class BoldInkTest : public ::testing::TestWithParam<std::pair<Window, const char*>>
+struct BoldText
+{
+    Window window;
+    const char* control;
+};
+
+void PrintTo(const BoldText& text, std::ostream* out)
+{
+    *out << windowName(text.window) << '.' << text.control;
+}
+
+class BoldInkTest : public ::testing::TestWithParam<BoldText>
 {
 };
 
@@ -50,11 +61,11 @@ TEST_P(BoldInkTest, ABoldTextCarriesAtLeastOnePointThreeTimesTheInkOfItsRegularS
 }
 
 INSTANTIATE_TEST_SUITE_P(BoldTexts, BoldInkTest,
-                         ::testing::Values(std::pair{Window::Form1, "Label1"},
-                                           std::pair{Window::Form1, "Button1"},
-                                           std::pair{Window::Form3, "Button1"}),
+                         ::testing::Values(BoldText{Window::Form1, "Label1"},
+                                           BoldText{Window::Form1, "Button1"},
+                                           BoldText{Window::Form3, "Button1"}),
                          [](const auto& info) {
-                             return windowName(info.param.first) + info.param.second;
+                             return windowName(info.param.window) + info.param.control;
                          });
 
 } // namespace

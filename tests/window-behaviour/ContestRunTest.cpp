@@ -88,6 +88,11 @@ struct Ending
     std::string tail;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
+
 class EndingTest : public ::testing::TestWithParam<Ending>
 {
 };

@@ -19,6 +19,11 @@ struct Failure
     std::string report;
 };
 
+void PrintTo(const Failure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
 class ErrorReportTest : public ::testing::TestWithParam<Failure>
 {
 };

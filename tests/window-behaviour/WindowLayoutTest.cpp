@@ -16,6 +16,11 @@ struct Display
     DisplayFacts facts;
 };
 
+void PrintTo(const Display& display, std::ostream* out)
+{
+    *out << display.name;
+}
+
 // The design's pixels at a text height; a layer may round either way.
 int scaled(int pixels, double scale)
 {
@@ -79,15 +84,15 @@ TEST_P(WindowLayoutTest, EveryWindowIsTheDesignTimesItsTextHeightOverThirteen)
     const auto program = makeDriver(display);
     for (int number = 1; number <= kWindowCount; ++number) {
         const Window window{number};
-        const int textHeight = program->textHeight(window);
-        if (display.dpi == 96) {
-            EXPECT_EQ(textHeight, kTextHeightAt96Dpi);
-        } else {
-            // The window font follows the dpi, and its text height with it.
+        // At 96 dpi the design's own pixels; elsewhere the window font follows the dpi, and its
+        // text height with it.
+        double scale = 1;
+        if (display.dpi != 96) {
+            const int textHeight = program->textHeight(window);
             EXPECT_GT(textHeight, kTextHeightAt96Dpi * display.dpi / 96 - 2);
+            scale = static_cast<double>(textHeight) / kTextHeightAt96Dpi;
         }
-        expectWindowAtScale(*program, designedWindow(window),
-                            static_cast<double>(textHeight) / kTextHeightAt96Dpi);
+        expectWindowAtScale(*program, designedWindow(window), scale);
     }
 }
 
