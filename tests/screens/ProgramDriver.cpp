@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace zeltir::testing {
 
@@ -24,6 +25,9 @@ ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime)
               StageAnswers(quickAnswerTable(),
                            [this, checkTime](auto text, auto salt, auto cost) {
                                now += checkTime;
+                               if (failNextCheck) {
+                                   std::exchange(failNextCheck, {})();
+                               }
                                return deriveAnswerDigest(text, salt, cost);
                            }),
               [this] { return now; })

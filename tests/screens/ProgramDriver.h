@@ -64,6 +64,8 @@ class ProgramDriver
 
     QTemporaryDir folder;
     TickSchedule::Clock::time_point now;
+    // Runs inside the next answer check, which then fails as it fails.
+    std::function<void()> failNextCheck;
     // A lookup may build the windows not built yet.
     mutable ContestWindows windows;
 };

@@ -1,6 +1,7 @@
 // The window behaviour suite's driver on the Qt windows, on the offscreen platform.
 
 #include "Application.h"
+#include "ContestSteps.h"
 #include "FormWindow.h"
 #include "ProgramDriver.h"
 #include "WindowSetDriver.h"
@@ -38,18 +39,6 @@ std::string utf8(const QString& text)
 {
     return text.toStdString();
 }
-
-// A window of the program whose button handler fails as the test says.
-class FailingWindow : public FormWindow
-{
-  public:
-    explicit FailingWindow(QWidget* owner)
-        : FormWindow(windowset::windowDesign(Window::Form2), owner)
-    {
-    }
-
-    void press(const std::function<void()>& handler) { runHandler(handler); }
-};
 
 class QtWindowSetDriver : public WindowSetDriver
 {
@@ -198,11 +187,8 @@ class QtWindowSetDriver : public WindowSetDriver
     std::string applicationTitle() override { return utf8(zeltir::applicationTitle()); }
     std::vector<MessageSeen> reportOf(const std::function<void()>& failing) override
     {
-        FailingWindow window(program_.window(Window::Form1));
-        const std::size_t before = answerer_.messages.size();
-        window.press(failing);
-        std::vector<MessageSeen> all = messages();
-        return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+        program_.failNextCheck = failing;
+        return reportOfFailedCheck(*this);
     }
 
     void passSeconds(int seconds) override { program_.passSeconds(seconds); }

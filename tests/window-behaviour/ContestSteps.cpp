@@ -24,6 +24,16 @@ void reachStage(WindowSetDriver& program, int stage, std::string_view clockWhenR
     }
 }
 
+std::vector<MessageSeen> reportOfFailedCheck(WindowSetDriver& program)
+{
+    registerAndStart(program, "", "", "");
+    const std::size_t before = program.messages().size();
+    program.type(Window::Form3, "Edit1", "?");
+    program.click(Window::Form3, "Button1");
+    const std::vector<MessageSeen> all = program.messages();
+    return {all.begin() + static_cast<std::ptrdiff_t>(before), all.end()};
+}
+
 std::string resultLine(std::string_view utf8)
 {
     return toWindows1251(utf8) + "\r\n";

@@ -15,6 +15,10 @@ void registerAndStart(WindowSetDriver& program, std::string_view names,
 // `clockWhenReached`.
 void reachStage(WindowSetDriver& program, int stage, std::string_view clockWhenReached);
 
+// Stage 1's "Далее" on a check that fails: the messages it shows. The driver makes the check
+// fail.
+std::vector<MessageSeen> reportOfFailedCheck(WindowSetDriver& program);
+
 // The Windows-1251 bytes of one result line.
 std::string resultLine(std::string_view utf8);
 

@@ -36,7 +36,7 @@ TEST_P(ErrorReportTest, TheReportEndsWithAFullStopOnlyWhenTheLastCharacterSortsA
     EXPECT_EQ(shown[0].text, GetParam().report);
     EXPECT_EQ(shown[0].caption, program->applicationTitle());
     EXPECT_TRUE(shown[0].icon);
-    EXPECT_EQ(program->visibleWindows(), std::vector<std::string>{"Form1"});
+    EXPECT_EQ(program->visibleWindows(), std::vector<std::string>{"Form3"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -114,7 +114,8 @@ class WindowSetDriver
     virtual std::vector<MessageSeen> messages() = 0;
     // The caption every message of the program carries.
     virtual std::string applicationTitle() = 0;
-    // Runs `failing` as a button's handler runs, and returns the report the program shows.
+    // Makes stage 1's answer check run `failing`, which fails as it fails, presses "Далее" there
+    // and returns the messages the program shows.
     virtual std::vector<MessageSeen> reportOf(const std::function<void()>& failing) = 0;
 
     // The stage timers' clock: time passes only when the test says so.
