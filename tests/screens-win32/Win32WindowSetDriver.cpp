@@ -1,6 +1,7 @@
 // The window behaviour suite's driver on the Win32 windows, in the test's process.
 
 #include "ApplicationTitle.h"
+#include "ContestSteps.h"
 #include "ControlIds.h"
 #include "Utf16.h"
 #include "WindowDriver.h"
@@ -118,9 +119,20 @@ class MessageBoxAnswerer
     std::vector<std::pair<UINT_PTR, HWND>> waiting_;
 };
 
+windowset::Box boxOf(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
 class Win32WindowSetDriver : public WindowSetDriver
 {
   public:
+    explicit Win32WindowSetDriver(const DisplayFacts& display)
+        : display_(display), program_(std::make_unique<WindowDriver>(windowset::Display{
+                                 display.dpi, boxOf(display.workArea()), boxOf(display.desktop())}))
+    {
+    }
+
     ~Win32WindowSetDriver() override
     {
         for (HFONT font : fonts_) {
@@ -142,17 +154,8 @@ class Win32WindowSetDriver : public WindowSetDriver
         GetWindowRect(program_->window(window), &frame);
         return rectOf(frame);
     }
-    Rect workArea() override
-    {
-        RECT area{};
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-        return rectOf(area);
-    }
-    Rect desktop() override
-    {
-        return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-    }
+    Rect workArea() override { return display_.workArea(); }
+    Rect desktop() override { return display_.desktop(); }
     bool hasCloseBox(Window window) override
     {
         return (GetWindowLongW(program_->window(window), GWL_STYLE) & WS_SYSMENU) != 0;
@@ -283,9 +286,9 @@ class Win32WindowSetDriver : public WindowSetDriver
         }
         program_->type(control, win32::widen(text));
     }
-    void clear(Window window, std::string_view field) override
+    void setText(Window window, std::string_view control, std::string_view text) override
     {
-        SetWindowTextW(program_->control(window, field), L"");
+        program_->setText(window, control, text);
     }
     void pressKey(Key key) override
     {
@@ -305,9 +308,8 @@ class Win32WindowSetDriver : public WindowSetDriver
     std::string applicationTitle() override { return win32::narrow(win32::applicationTitle()); }
     std::vector<MessageSeen> reportOf(const std::function<void()>& failing) override
     {
-        const std::size_t before = answerer_.seen.size();
-        program_->windows().window(Window::Form1).run(failing);
-        return {answerer_.seen.begin() + static_cast<std::ptrdiff_t>(before), answerer_.seen.end()};
+        program_->failNextCheck = failing;
+        return reportOfFailedCheck(*this);
     }
 
     void passSeconds(int seconds) override
@@ -335,21 +337,17 @@ class Win32WindowSetDriver : public WindowSetDriver
     std::filesystem::path resultFolder() override { return program_->resultFolder(); }
 
   private:
+    DisplayFacts display_;
     std::vector<HFONT> fonts_;
     MessageBoxAnswerer answerer_;
-    std::unique_ptr<WindowDriver> program_ = std::make_unique<WindowDriver>();
+    std::unique_ptr<WindowDriver> program_;
 };
 
 } // namespace
 
-std::unique_ptr<WindowSetDriver> makeDriver(const DisplayFacts&)
+std::unique_ptr<WindowSetDriver> makeDriver(const DisplayFacts& display)
 {
-    return std::make_unique<Win32WindowSetDriver>();
-}
-
-bool canSetDisplay()
-{
-    return false;
+    return std::make_unique<Win32WindowSetDriver>(display);
 }
 
 } // namespace zeltir::behaviour

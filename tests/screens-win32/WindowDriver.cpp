@@ -9,15 +9,25 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 namespace zeltir::testing {
 namespace {
 
-win32::WindowOptions testOptions(const TempFolder& folder)
+win32::WindowOptions testOptions(const TempFolder& folder,
+                                 const std::optional<windowset::Display>& display,
+                                 std::function<void()>& failNextCheck)
 {
     win32::WindowOptions options;
     options.resultFiles.folder = folder.path();
-    options.answers = quickStageAnswers();
+    options.answers =
+        StageAnswers(quickAnswerTable(), [&failNextCheck](auto text, auto salt, auto cost) {
+            if (failNextCheck) {
+                std::exchange(failNextCheck, {})();
+            }
+            return deriveAnswerDigest(text, salt, cost);
+        });
+    options.display = display;
     // Out of reach: the tests send the ticks themselves.
     options.timerIntervalMs = USER_TIMER_MAXIMUM;
     return options;
@@ -40,7 +50,8 @@ bool isMessageBox(HWND window)
 
 } // namespace
 
-WindowDriver::WindowDriver() : windows_(testOptions(folder_))
+WindowDriver::WindowDriver(const std::optional<windowset::Display>& display)
+    : windows_(testOptions(folder_, display, failNextCheck))
 {
     windows_.showMainWindow();
     pumpMessages();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,7 +21,11 @@ namespace zeltir::testing {
 class WindowDriver
 {
   public:
-    WindowDriver();
+    // The windows are laid out for `display`, or for the system's own display.
+    explicit WindowDriver(const std::optional<windowset::Display>& display = std::nullopt);
+
+    // Runs inside the next answer check, which then fails as it fails.
+    std::function<void()> failNextCheck;
 
     win32::ContestWindows& windows() { return windows_; }
     HWND window(Window window) const { return windows_.window(window).handle(); }

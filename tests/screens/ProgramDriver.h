@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 
@@ -20,7 +21,9 @@ class ProgramDriver
   public:
     // Creates every window and shows the title screen. Each answer check takes `checkTime` on
     // the timers' clock, as a slow processor makes it take.
-    explicit ProgramDriver(TickSchedule::Clock::duration checkTime = {});
+    // The windows are laid out for `display`, or for the screens as they are.
+    explicit ProgramDriver(TickSchedule::Clock::duration checkTime = {},
+                           std::optional<windowset::Display> display = std::nullopt);
 
     FormWindow* window(Window window) const { return windows.window(window); }
     QWidget* control(Window window, const char* name) const;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ContestSteps.h"
+#include "DisplayFacts.h"
 #include "FormWindow.h"
 #include "ProgramDriver.h"
 #include "WindowSetDriver.h"
@@ -9,9 +10,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 namespace zeltir::behaviour {
@@ -40,9 +40,20 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
+windowset::Box boxOf(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
 class QtWindowSetDriver : public WindowSetDriver
 {
   public:
+    explicit QtWindowSetDriver(const DisplayFacts& display)
+        : display_(display), program_({}, windowset::Display{display.dpi, boxOf(display.workArea()),
+                                                             boxOf(display.desktop())})
+    {
+    }
+
     std::vector<std::string> visibleWindows() override
     {
         std::vector<std::string> names;
@@ -58,21 +69,15 @@ class QtWindowSetDriver : public WindowSetDriver
         return {size.width(), size.height()};
     }
     Rect frame(Window window) override { return rectOf(program_.window(window)->frameGeometry()); }
-    Rect workArea() override
-    {
-        return rectOf(program_.window(Window::Form1)->screen()->availableGeometry());
-    }
-    Rect desktop() override
-    {
-        return rectOf(program_.window(Window::Form1)->screen()->virtualGeometry());
-    }
+    Rect workArea() override { return display_.workArea(); }
+    Rect desktop() override { return display_.desktop(); }
     bool hasCloseBox(Window window) override
     {
         return program_.window(window)->windowFlags().testFlag(Qt::WindowCloseButtonHint);
     }
     int textHeight(Window window) override
     {
-        return QFontMetrics(program_.window(window)->font()).height();
+        return tahomaTextHeight(program_.window(window)->font().pixelSize());
     }
 
     Rect box(Window window, std::string_view control) override
@@ -145,13 +150,18 @@ class QtWindowSetDriver : public WindowSetDriver
         widget(window, field)->setFocus(Qt::OtherFocusReason);
         program_.type(window, name(field), qtString(text));
     }
-    void clear(Window window, std::string_view field) override
+    void setText(Window window, std::string_view control, std::string_view text) override
     {
-        QWidget* control = widget(window, field);
-        if (auto* box = qobject_cast<QComboBox*>(control)) {
-            box->clearEditText();
+        QWidget* shown = widget(window, control);
+        const QString value = qtString(text);
+        if (auto* box = qobject_cast<QComboBox*>(shown)) {
+            box->setEditText(value);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(shown)) {
+            edit->setText(value);
+        } else if (auto* label = qobject_cast<QLabel*>(shown)) {
+            label->setText(value);
         } else {
-            qobject_cast<QLineEdit*>(control)->clear();
+            qobject_cast<QAbstractButton*>(shown)->setText(value);
         }
     }
     void pressKey(Key key) override
@@ -214,20 +224,16 @@ class QtWindowSetDriver : public WindowSetDriver
         return program_.control(window, name(control).constData());
     }
 
+    DisplayFacts display_;
     ProgramDriver program_;
     MessageAnswerer answerer_;
 };
 
 } // namespace
 
-std::unique_ptr<WindowSetDriver> makeDriver(const DisplayFacts&)
+std::unique_ptr<WindowSetDriver> makeDriver(const DisplayFacts& display)
 {
-    return std::make_unique<QtWindowSetDriver>();
-}
-
-bool canSetDisplay()
-{
-    return false;
+    return std::make_unique<QtWindowSetDriver>(display);
 }
 
 } // namespace zeltir::behaviour

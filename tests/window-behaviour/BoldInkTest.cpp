@@ -1,34 +1,32 @@
-// Bold text is drawn bold: a bold text carries clearly more ink than the same text drawn regular.
+// Bold text is drawn bold: a bold text carries at least 1.3 times the ink of the same text drawn
+// regular (a true bold face or an emboldened regular one gives 1.5 or more; a bold face with the
+// regular strokes gives 1.0).
 
 #include "WindowSetDriver.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <map>
-#include <tuple>
+#include <string>
 
 namespace zeltir::behaviour {
 namespace {
 
-// How far the drawing departs from its background, the colour most of its pixels have, summed
-// over every pixel and channel.
-long ink(const Pixels& pixels)
+// What the control's text adds to the control drawn without it: the sum of each pixel's channel
+// differences, so red ink on grey counts as black ink on white does.
+long inkOf(WindowSetDriver& program, Window window, const char* control)
 {
-    std::map<std::tuple<int, int, int>, int> counts;
-    for (const Rgb& pixel : pixels.rgb) {
-        ++counts[{pixel.red, pixel.green, pixel.blue}];
+    const std::string text = program.text(window, control);
+    const Pixels withText = program.render(window, control);
+    program.setText(window, control, "");
+    const Pixels without = program.render(window, control);
+    program.setText(window, control, text);
+    long ink = 0;
+    for (std::size_t i = 0; i < withText.rgb.size() && i < without.rgb.size(); ++i) {
+        const Rgb& a = withText.rgb[i];
+        const Rgb& b = without.rgb[i];
+        ink += std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
     }
-    const auto background =
-        std::max_element(counts.begin(), counts.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-    const auto [red, green, blue] = background->first;
-    long sum = 0;
-    for (const Rgb& pixel : pixels.rgb) {
-        sum +=
-            std::abs(pixel.red - red) + std::abs(pixel.green - green) + std::abs(pixel.blue - blue);
-    }
-    return sum;
+    return ink;
 }
 
 struct BoldText
@@ -51,10 +49,10 @@ TEST_P(BoldInkTest, ABoldTextCarriesAtLeastOnePointThreeTimesTheInkOfItsRegularS
     const auto [window, control] = GetParam();
     const auto program = makeDriver();
     ASSERT_TRUE(program->font(window, control).bold);
-    const long bold = ink(program->render(window, control));
+    const long bold = inkOf(*program, window, control);
     program->setBold(window, control, false);
     ASSERT_FALSE(program->font(window, control).bold);
-    const long regular = ink(program->render(window, control));
+    const long regular = inkOf(*program, window, control);
     ASSERT_GT(regular, 0);
     EXPECT_GE(static_cast<double>(bold) / static_cast<double>(regular), 1.3)
         << bold << " against " << regular;

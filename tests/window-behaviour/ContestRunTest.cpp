@@ -36,7 +36,7 @@ TEST(RegistrationTest, TheClassListIsFilledByRegistrationAndCompletesWhatIsTyped
         {"1", "1"}, {"10", "10"}, {"12", "12"}, {"б", "б"}};
     for (const auto& [typed, shown] : cases) {
         SCOPED_TRACE(typed);
-        program->clear(Window::Form2, "ComboBox1");
+        program->setText(Window::Form2, "ComboBox1", "");
         program->type(Window::Form2, "ComboBox1", typed);
         EXPECT_EQ(program->text(Window::Form2, "ComboBox1"), shown);
     }
@@ -63,7 +63,7 @@ TEST(ContestRunTest, AWrongWordThenEveryStageByItsAnswerOrTheMasterCodeToTheFini
         SCOPED_TRACE(stage);
         ASSERT_EQ(program->visibleWindows(), Names{windowName(stageWindow(stage))});
         EXPECT_EQ(program->text(stageWindow(stage), "Label1"), "Этап №" + std::to_string(stage));
-        program->clear(stageWindow(stage), "Edit1");
+        program->setText(stageWindow(stage), "Edit1", "");
         program->type(stageWindow(stage), "Edit1",
                       stage % 2 ? testing::answerOf(stage) : testing::masterCode());
         program->click(stageWindow(stage), "Button1");

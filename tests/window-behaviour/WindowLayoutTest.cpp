@@ -78,9 +78,6 @@ class WindowLayoutTest : public ::testing::TestWithParam<Display>
 TEST_P(WindowLayoutTest, EveryWindowIsTheDesignTimesItsTextHeightOverThirteen)
 {
     const DisplayFacts& display = GetParam().facts;
-    if (display.dpi != 96 && !canSetDisplay()) {
-        GTEST_SKIP() << "this layer cannot be given a dpi yet";
-    }
     const auto program = makeDriver(display);
     for (int number = 1; number <= kWindowCount; ++number) {
         const Window window{number};
@@ -116,9 +113,6 @@ class WindowFitTest : public ::testing::TestWithParam<Display>
 
 TEST_P(WindowFitTest, EveryFrameLiesOnTheWorkAreaAtOneScaleAsLargeAsFits)
 {
-    if (!canSetDisplay()) {
-        GTEST_SKIP() << "this layer cannot be given a screen yet";
-    }
     const auto program = makeDriver(GetParam().facts);
     const Rect area = program->workArea();
     // The stage windows are the largest: their scale is the one all windows share.

@@ -16,11 +16,16 @@
 // are UTF-8, positions pixels on the screen the layer was given.
 namespace zeltir::behaviour {
 
-// The screen the windows are made for, set before they are made.
+// The screen the windows are made for, set before they are made: one screen, with a taskbar
+// along its bottom edge that the work area leaves out.
 struct DisplayFacts
 {
     int dpi = 96;
     Size screen{1920, 1080};
+    int taskbarHeight = 40;
+
+    Rect workArea() const { return {0, 0, screen.width, screen.height - taskbarHeight}; }
+    Rect desktop() const { return {0, 0, screen.width, screen.height}; }
 };
 
 struct FontSeen
@@ -75,8 +80,8 @@ class WindowSetDriver
     virtual Size clientSize(Window window) = 0;
     // The whole frame, title bar included, in screen coordinates.
     virtual Rect frame(Window window) = 0;
+    // The work area and the bounding box of all screens the windows were laid out for.
     virtual Rect workArea() = 0;
-    // The bounding box of all screens.
     virtual Rect desktop() = 0;
     virtual bool hasCloseBox(Window window) = 0;
     // The window font's text height as the layer measures it.
@@ -102,7 +107,8 @@ class WindowSetDriver
     virtual void click(Window window, std::string_view button) = 0;
     // Gives the control the focus and types the text into it, one character at a time.
     virtual void type(Window window, std::string_view field, std::string_view text) = 0;
-    virtual void clear(Window window, std::string_view field) = 0;
+    // Sets a control's text as the program sets one, not as typing does.
+    virtual void setText(Window window, std::string_view control, std::string_view text) = 0;
     // A key on the focused control of the active window.
     virtual void pressKey(Key key) = 0;
     // The close box, or Close from the system menu.
@@ -132,9 +138,7 @@ class WindowSetDriver
     virtual std::filesystem::path resultFolder() = 0;
 };
 
-// The layer's driver over a new window set, made for the display. Only the layers that can be
-// given display facts in-process take other than the default ones (canSetDisplay()).
+// The layer's driver over a new window set, made for the display.
 std::unique_ptr<WindowSetDriver> makeDriver(const DisplayFacts& display = {});
-bool canSetDisplay();
 
 } // namespace zeltir::behaviour
