@@ -14,23 +14,23 @@
 namespace zeltir::testing {
 namespace {
 
-win32::WindowOptions testOptions(const TempFolder& folder,
-                                 const std::optional<windowset::Display>& display,
+win32::WindowOptions testOptions(const TempFolder& folder, const windowset::Display& display,
                                  std::function<void()>& failNextCheck)
 {
-    win32::WindowOptions options;
-    options.resultFiles.folder = folder.path();
-    options.answers =
-        StageAnswers(quickAnswerTable(), [&failNextCheck](auto text, auto salt, auto cost) {
-            if (failNextCheck) {
-                std::exchange(failNextCheck, {})();
-            }
-            return deriveAnswerDigest(text, salt, cost);
-        });
-    options.display = display;
-    // Out of reach: the tests send the ticks themselves.
-    options.timerIntervalMs = USER_TIMER_MAXIMUM;
-    return options;
+    // The checks cannot be assigned, only made in place.
+    return {
+        .resultFiles = {.folder = folder.path()},
+        .answers = StageAnswers(quickAnswerTable(),
+                                [&failNextCheck](auto text, auto salt, auto cost) {
+                                    if (failNextCheck) {
+                                        std::exchange(failNextCheck, {})();
+                                    }
+                                    return deriveAnswerDigest(text, salt, cost);
+                                }),
+        // Out of reach: the tests send the ticks themselves.
+        .timerIntervalMs = USER_TIMER_MAXIMUM,
+        .display = display,
+    };
 }
 
 std::string windowText(HWND window)
@@ -50,7 +50,7 @@ bool isMessageBox(HWND window)
 
 } // namespace
 
-WindowDriver::WindowDriver(const std::optional<windowset::Display>& display)
+WindowDriver::WindowDriver(const windowset::Display& display)
     : windows_(testOptions(folder_, display, failNextCheck))
 {
     windows_.showMainWindow();

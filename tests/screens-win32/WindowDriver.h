@@ -6,7 +6,6 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -21,8 +20,9 @@ namespace zeltir::testing {
 class WindowDriver
 {
   public:
-    // The windows are laid out for `display`, or for the system's own display.
-    explicit WindowDriver(const std::optional<windowset::Display>& display = std::nullopt);
+    // The windows are laid out for `display`: by default a 96-dpi full-HD screen, where the
+    // design's sizes fit whatever screen the test run's display has.
+    explicit WindowDriver(const windowset::Display& display = {});
 
     // Runs inside the next answer check, which then fails as it fails.
     std::function<void()> failNextCheck;

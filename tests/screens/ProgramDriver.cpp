@@ -20,8 +20,7 @@
 
 namespace zeltir::testing {
 
-ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime,
-                             std::optional<windowset::Display> display)
+ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime, windowset::Display display)
     : windows(
           ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
           StageAnswers(quickAnswerTable(),
@@ -32,7 +31,7 @@ ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime,
                            }
                            return deriveAnswerDigest(text, salt, cost);
                        }),
-          [this] { return now; }, std::move(display))
+          [this] { return now; }, display)
 {
     windows.showMainWindow();
 }

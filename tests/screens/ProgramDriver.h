@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <functional>
-#include <optional>
 
 class QPushButton;
 
@@ -21,9 +20,10 @@ class ProgramDriver
   public:
     // Creates every window and shows the title screen. Each answer check takes `checkTime` on
     // the timers' clock, as a slow processor makes it take.
-    // The windows are laid out for `display`, or for the screens as they are.
+    // The windows are laid out for `display`: by default a 96-dpi full-HD screen, where the
+    // design's sizes fit (the offscreen platform's own screen is 800 × 600).
     explicit ProgramDriver(TickSchedule::Clock::duration checkTime = {},
-                           std::optional<windowset::Display> display = std::nullopt);
+                           windowset::Display display = {});
 
     FormWindow* window(Window window) const { return windows.window(window); }
     QWidget* control(Window window, const char* name) const;
