@@ -32,8 +32,10 @@ void expectNear(int seen, int expected, const char* what)
     EXPECT_LE(std::abs(seen - expected), 1) << what << ": " << seen << " for " << expected;
 }
 
-// The window and every control of it at `scale` times the design.
-void expectWindowAtScale(WindowSetDriver& program, const DesignedWindow& designed, double scale)
+// The window and every control of it at `scale` times the design, its window font at
+// `windowFontPixels`.
+void expectWindowAtScale(WindowSetDriver& program, const DesignedWindow& designed, double scale,
+                         int windowFontPixels)
 {
     SCOPED_TRACE(windowName(designed.window));
     const Size client = program.clientSize(designed.window);
@@ -62,7 +64,11 @@ void expectWindowAtScale(WindowSetDriver& program, const DesignedWindow& designe
         }
         const FontSeen font = program.font(designed.window, control.name);
         EXPECT_EQ(font.family, kFontFamily);
-        expectNear(font.pixels, scaled(control.fontPixels, scale), "font pixels");
+        // The window font follows the dpi; a control's own font the text height.
+        expectNear(font.pixels,
+                   control.fontPixels == kWindowFontPixels ? windowFontPixels
+                                                           : scaled(control.fontPixels, scale),
+                   "font pixels");
         EXPECT_EQ(font.bold, control.bold);
         if (control.ink != Ink::Default) {
             EXPECT_EQ(program.textColour(designed.window, control.name),
@@ -89,7 +95,8 @@ TEST_P(WindowLayoutTest, EveryWindowIsTheDesignTimesItsTextHeightOverThirteen)
             EXPECT_GT(textHeight, kTextHeightAt96Dpi * display.dpi / 96 - 2);
             scale = static_cast<double>(textHeight) / kTextHeightAt96Dpi;
         }
-        expectWindowAtScale(*program, designedWindow(window), scale);
+        expectWindowAtScale(*program, designedWindow(window), scale,
+                            static_cast<int>(std::lround(kWindowFontPixels * display.dpi / 96.0)));
     }
 }
 
