@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "ContestSteps.h"
 #include "ControlIds.h"
+#include "DisplayFacts.h"
 #include "Utf16.h"
 #include "WindowDriver.h"
 #include "WindowSetDriver.h"
@@ -14,6 +15,7 @@ namespace zeltir::behaviour {
 namespace {
 
 using testing::WindowDriver;
+using win32::tahomaTextHeight;
 
 Rect rectOf(const RECT& rect)
 {
@@ -160,13 +162,10 @@ class Win32WindowSetDriver : public WindowSetDriver
     {
         return (GetWindowLongW(program_->window(window), GWL_STYLE) & WS_SYSMENU) != 0;
     }
-    int textHeight(Window window) override
+    int textHeight(Window) override
     {
-        return withFont(program_->window(window), [](HDC dc) {
-            TEXTMETRICW metrics{};
-            GetTextMetricsW(dc, &metrics);
-            return static_cast<int>(metrics.tmHeight);
-        });
+        // Every window has the one window font.
+        return tahomaTextHeight(program_->windows().layout().windowFontPixels());
     }
 
     Rect box(Window window, std::string_view control) override

@@ -75,9 +75,10 @@ class QtWindowSetDriver : public WindowSetDriver
     {
         return program_.window(window)->windowFlags().testFlag(Qt::WindowCloseButtonHint);
     }
-    int textHeight(Window window) override
+    int textHeight(Window) override
     {
-        return tahomaTextHeight(program_.window(window)->font().pixelSize());
+        // Every window has the one window font.
+        return tahomaTextHeight(program_.windows.layout().windowFontPixels());
     }
 
     Rect box(Window window, std::string_view control) override

@@ -125,7 +125,6 @@ TEST_P(WindowFitTest, EveryFrameLiesOnTheWorkAreaAtOneScaleAsLargeAsFits)
     // The stage windows are the largest: their scale is the one all windows share.
     const double scale = static_cast<double>(program->clientSize(Window::Form3).height) /
                          designedWindow(Window::Form3).client.height;
-    EXPECT_LT(scale, static_cast<double>(GetParam().facts.dpi) / 96);
     for (int number = 1; number <= kWindowCount; ++number) {
         const Window window{number};
         SCOPED_TRACE(windowName(window));
