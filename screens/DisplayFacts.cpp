@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QScreen>
 #include <cmath>
 
@@ -36,7 +37,19 @@ windowset::Display readDisplay(const QScreen& screen)
 
 int tahomaTextHeight(int pixels)
 {
-    return QFontMetrics(tahoma(pixels)).height();
+    // Qt's own metrics take the typographic ascent, shorter than the Windows one the rule counts.
+    const QRawFont font = QRawFont::fromFont(tahoma(pixels));
+    const QByteArray os2 = font.fontTable("OS/2");
+    constexpr qsizetype kWinAscent = 74;
+    constexpr qsizetype kWinDescent = 76;
+    if (os2.size() < kWinDescent + 2) {
+        return QFontMetrics(tahoma(pixels)).height();
+    }
+    const auto word = [&os2](qsizetype at) {
+        return (static_cast<unsigned char>(os2[at]) << 8) | static_cast<unsigned char>(os2[at + 1]);
+    };
+    return windowset::windowsTextHeight(pixels, word(kWinAscent), word(kWinDescent),
+                                        static_cast<int>(font.unitsPerEm()));
 }
 
 windowset::Margins expectedFrame(int dpi)

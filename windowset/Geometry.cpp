@@ -57,6 +57,12 @@ int dpiFontPixels(int dpi)
     return rounded(static_cast<std::int64_t>(kWindowFontPixels) * dpi, kDesignDpi);
 }
 
+int windowsTextHeight(int pixels, int winAscent, int winDescent, int unitsPerEm)
+{
+    return rounded(static_cast<std::int64_t>(winAscent) * pixels, unitsPerEm) +
+           rounded(static_cast<std::int64_t>(winDescent) * pixels, unitsPerEm);
+}
+
 int Scale::operator()(int pixels) const
 {
     return rounded(static_cast<std::int64_t>(pixels) * numerator, denominator);

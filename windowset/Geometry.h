@@ -17,6 +17,10 @@ inline constexpr int kDesignTextHeight = 13;
 // The window font's character height at a dpi: 11 pixels scaled with the dpi.
 int dpiFontPixels(int dpi);
 
+// The text height of a font at a character height in pixels as Windows measures it, from the
+// font's Windows ascent and descent in its own units: each rounded to whole pixels, then added.
+int windowsTextHeight(int pixels, int winAscent, int winDescent, int unitsPerEm);
+
 // A ratio that scales pixels, rounding to the nearest one (halves away from zero).
 struct Scale
 {

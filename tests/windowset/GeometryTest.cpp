@@ -27,6 +27,14 @@ TEST(Geometry, WindowFontScalesWithTheDpi)
     EXPECT_EQ(dpiFontPixels(192), 22);
 }
 
+TEST(Geometry, TextHeightIsTheRoundedAscentAndDescent)
+{
+    // Tahoma: 2049 and 423 of 2048 units.
+    EXPECT_EQ(windowsTextHeight(11, 2049, 423, 2048), 13);
+    EXPECT_EQ(windowsTextHeight(14, 2049, 423, 2048), 17);
+    EXPECT_EQ(windowsTextHeight(17, 2049, 423, 2048), 21);
+}
+
 TEST(Geometry, ScaleRoundsHalvesAwayFromZero)
 {
     EXPECT_EQ((Scale{3, 2}(1)), 2);
