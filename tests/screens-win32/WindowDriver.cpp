@@ -15,12 +15,12 @@ namespace {
 
 win32::WindowOptions testOptions(const TempFolder& folder)
 {
-    win32::WindowOptions options;
-    options.resultFiles.folder = folder.path();
-    options.answers = quickStageAnswers();
-    // Out of reach: the tests send the ticks themselves.
-    options.timerIntervalMs = USER_TIMER_MAXIMUM;
-    return options;
+    return {
+        .resultFiles = {.folder = folder.path()},
+        .answers = quickStageAnswers(),
+        // Out of reach: the tests send the ticks themselves.
+        .timerIntervalMs = USER_TIMER_MAXIMUM,
+    };
 }
 
 std::string windowText(HWND window)
