@@ -3,9 +3,9 @@
 #include "FailureCode.h"
 #include "IoError.h"
 #include "ResultLine.h"
-#include "posix/ErrnoError.h"
 #include "TempFolder.h"
 #include "WriteFaults.h"
+#include "posix/ErrnoError.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,6 @@ namespace {
 win32::WindowOptions testOptions(const TempFolder& folder, const windowset::Display& display,
                                  std::function<void()>& failNextCheck)
 {
-    // The checks cannot be assigned, only made in place.
     return {
         .resultFiles = {.folder = folder.path()},
         .answers = StageAnswers(quickAnswerTable(),
