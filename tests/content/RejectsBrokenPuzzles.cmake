@@ -6,7 +6,7 @@ set(cases
     "2|answer|+1"
     "2|puzzle values square|+1"
     "1|puzzle cards 0|\"ТА\""
-    "3|puzzle verse|\"Я в школу иду с большой охотою\""
+    "3|puzzle verse|\"Я в школу иду с огромной охотой\""
     "6|puzzle shown 2|\"x . ?\""
     "8|answer|+1"
     "8|puzzle base 0|+1"
