@@ -16,7 +16,7 @@ if(COMPARE)
 endif()
 
 file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*.jpg ${COMMITTED}/*.bmp ${COMMITTED}/*.png
-    ${COMMITTED}/*.ico)
+    ${COMMITTED}/*.ico ${COMMITTED}/pictures.sha256)
 file(GLOB drawn RELATIVE ${OUTPUT} ${OUTPUT}/*)
 list(SORT committed)
 list(SORT drawn)
