@@ -319,13 +319,13 @@ void drawPassword(const PuzzleArea& area)
     const int cell = std::min(30, (area.box.width() + gap) / static_cast<int>(bits.size()) - gap);
     const int stripLeft =
         area.box.center().x() - (static_cast<int>(bits.size()) * (cell + gap) - gap) / 2;
-    const QFont bitFont = fontOf(Face::MonoBold, cell * 4 / 5);
+    const QFont bitFont = fontOf(Face::MonoBold, cell * 6 / 5);
     for (qsizetype i = 0; i < bits.size(); ++i) {
         area.canvas.drawTile(
-            QRectF(stripLeft + static_cast<int>(i) * (cell + gap), top, cell, cell * 3 / 2),
-            bits[i], bitFont, palette::highlight, palette::ink, 3);
+            QRectF(stripLeft + static_cast<int>(i) * (cell + gap), top, cell, cell * 2), bits[i],
+            bitFont, palette::highlight, palette::ink, 3);
     }
-    top += cell * 3 / 2 + 14;
+    top += cell * 2 + 14;
     top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
                                 textOf(area.puzzle, QStringLiteral("hint")),
                                 fontOf(Face::SansBold, 18), area.accent, Qt::AlignHCenter) +
