@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Runs every benchmark on a private Xvfb display with no window manager, so that a window is
 # exposed the moment the server maps it and nothing else on the machine draws there.
-# Usage: run-benchmarks.sh ZELTIR BENCH_FOLDER [STARTS]
+# Usage: run-benchmarks.sh [ZELTIR BENCH_FOLDER [STARTS]]; by default the bench preset's build.
 set -euo pipefail
 
-program=$1
-bench=$2
+build="$(cd "$(dirname "$0")/.." && pwd)/build-bench"
+program=${1:-$build/app/zeltir}
+bench=${2:-$build/bench}
 starts=${3:-15}
+for built in "$program" "$bench/zeltir_startup_bench"; do
+    if [[ ! -x $built ]]; then
+        echo "$built is not built: cmake --preset bench && cmake --build --preset bench" >&2
+        exit 1
+    fi
+done
 
 work=$(mktemp -d)
 xvfb=

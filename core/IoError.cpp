@@ -1,7 +1,5 @@
 #include "IoError.h"
 
-#include <cerrno>
-
 namespace zeltir {
 
 std::string ioErrorMessage(int code)
@@ -38,39 +36,9 @@ std::string errorReportText(std::string message)
     return message;
 }
 
-IoError IoError::fromErrno(int error)
+IoError IoError::systemError(int number)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return IoError(kFileNotFound);
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-        return IoError(kInvalidFileName);
-    case EMFILE:
-    case ENFILE:
-        return IoError(kTooManyOpenFiles);
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    // A link in the file's place, which is never followed, or a socket or device file.
-    case ELOOP:
-    case ENXIO:
-        return IoError(kAccessDenied);
-    case ENOSPC:
-#ifdef EDQUOT // Windows' C library has no disk quotas.
-    case EDQUOT:
-#endif
-        return IoError(kDiskFull);
-    case EAGAIN:
-    case ETXTBSY:
-        return IoError(kFileLocked);
-    default:
-        // A system number may equal one of the codes above; it still reads as a plain I/O error.
-        return IoError(error, "I/O error " + std::to_string(error));
-    }
+    return IoError(number, "I/O error " + std::to_string(number));
 }
 
 } // namespace zeltir

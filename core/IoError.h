@@ -22,8 +22,9 @@ class IoError : public std::runtime_error
     // The text of the error report: errorReportText() of the message.
     std::string reportText() const { return errorReportText(what()); }
 
-    // Maps a system errno onto the contest's codes.
-    static IoError fromErrno(int error);
+    // A failure with the system's own error number, which the contest has no code for: it reads
+    // as a plain I/O error even where the number equals one of the codes below.
+    static IoError systemError(int number);
 
   private:
     IoError(int code, const std::string& message);

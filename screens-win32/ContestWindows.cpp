@@ -38,10 +38,8 @@ void registerClass(const WindowKind& kind)
 
 ContestWindows::ContestWindows(WindowOptions options)
     : layout_(Layout::forScreen()), fonts_(layout_),
-      contest_(screens_, std::move(options.resultFiles)), context_{
-                                                              contest_,  screens_,
-                                                              layout_,   fonts_,
-                                                              pictures_, options.timerIntervalMs}
+      contest_(screens_, std::move(options.resultFiles), std::move(options.answers)),
+      context_{contest_, screens_, layout_, fonts_, pictures_, options.timerIntervalMs}
 {
     for (const WindowKind* kind : {&kTitleKind, &kRegistrationKind, &kStageKind, &kFinishKind}) {
         registerClass(*kind);

@@ -14,6 +14,8 @@ namespace zeltir::win32 {
 struct WindowOptions
 {
     ResultFileOptions resultFiles;
+    // The stage checks; tests check at a lesser cost.
+    StageAnswers answers = StageAnswers();
     // The stage timers' interval; tests that drive the clock themselves set it out of reach.
     UINT timerIntervalMs = windowset::kTimerIntervalMs;
 };

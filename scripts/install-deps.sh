@@ -1,21 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages of a set, when any is missing.
+# Usage: install-deps.sh [run|all]
+#   run  what configuring, building and running the Linux program needs (scripts/run.sh);
+#   all  (the default) that and what the tests, the benchmarks, the pictures, the packages and
+#        the Windows cross build need.
 set -euo pipefail
 
-packages=(
+set_name=${1:-all}
+
+# The program: the compiler and CMake; Qt, libsodium, libjpeg, libpng and fontconfig, found by
+# the CMake files; the standings tool's CLI11; the Tahoma files the windows carry (fonts-wine,
+# which is fonts only, no Wine); Qt's X11 platform plugin to run it.
+run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libjpeg62-turbo-dev libsodium-dev libpng-dev libfontconfig-dev
-    fonts-wine fonts-dejavu-core fonts-dejavu-extra
+    libcli11-dev
+    fonts-wine
+)
+other_packages=(
+    fonts-dejavu-core fonts-dejavu-extra
     libgtest-dev clang-format
     clang libclang-rt-14-dev
-    libcli11-dev libcsv-dev
+    libcsv-dev
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
     dpkg-dev
     libbenchmark-dev libxcb1-dev dbus-daemon python3
     g++-mingw-w64-x86-64-posix libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev googletest
     wine wine64
 )
+
+case $set_name in
+run) packages=("${run_packages[@]}") ;;
+all) packages=("${run_packages[@]}" "${other_packages[@]}") ;;
+*)
+    echo "usage: $0 [run|all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

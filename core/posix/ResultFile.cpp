@@ -1,6 +1,6 @@
 #include "ResultFile.h"
 
-#include "IoError.h"
+#include "ErrnoError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +36,7 @@ class FileDescriptor
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR) {
-            throw IoError::fromErrno(errno);
+            throw ioErrorFromErrno(errno);
         }
     }
 
@@ -70,7 +70,7 @@ bool lockForWriting(int fd, std::chrono::milliseconds wait)
             return false;
         }
         if (errno != EACCES && errno != EAGAIN) {
-            throw IoError::fromErrno(errno);
+            throw ioErrorFromErrno(errno);
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             throw IoError(kFileLocked);
@@ -91,7 +91,7 @@ std::string lastBytes(int fd, off_t size)
             return std::string(buffer, static_cast<std::size_t>(got));
         }
         if (errno != EINTR) {
-            throw IoError::fromErrno(errno);
+            throw ioErrorFromErrno(errno);
         }
     }
 }
@@ -104,7 +104,7 @@ void writeAll(int fd, std::string_view bytes)
             if (errno == EINTR) {
                 continue;
             }
-            throw IoError::fromErrno(errno);
+            throw ioErrorFromErrno(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -123,13 +123,13 @@ void appendRecord(const ResultFileOptions& options, const std::string& fileName,
         ::open(path.c_str(),
                O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0644));
     if (file.get() < 0) {
-        throw IoError::fromErrno(errno);
+        throw ioErrorFromErrno(errno);
     }
     struct stat status
     {
     };
     if (::fstat(file.get(), &status) != 0) {
-        throw IoError::fromErrno(errno);
+        throw ioErrorFromErrno(errno);
     }
     if (!S_ISREG(status.st_mode)) {
         throw IoError(kAccessDenied);
@@ -138,7 +138,7 @@ void appendRecord(const ResultFileOptions& options, const std::string& fileName,
 
     // Measured under the lock: before it, another writer may still have been appending.
     if (::fstat(file.get(), &status) != 0) {
-        throw IoError::fromErrno(errno);
+        throw ioErrorFromErrno(errno);
     }
     const off_t writeStart = status.st_size;
     std::string bytes(lineBreakBefore(lastBytes(file.get(), writeStart)));
@@ -146,7 +146,7 @@ void appendRecord(const ResultFileOptions& options, const std::string& fileName,
     try {
         writeAll(file.get(), bytes);
         if (::fsync(file.get()) != 0 && errno != EINVAL) {
-            throw IoError::fromErrno(errno);
+            throw ioErrorFromErrno(errno);
         }
     } catch (const IoError&) {
         // Cut back only what this call wrote, and only while no other writer can be appending.

@@ -1,28 +1,52 @@
 #include "ClockText.h"
 #include "Contest.h"
-#include "ContestAnswers.h"
 #include "FakeScreenSet.h"
 #include "TempFolder.h"
+#include "TestAnswers.h"
 #include "Windows1251.h"
 
+#include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
 
 namespace zeltir {
 namespace {
 
-using testing::kMasterCode;
-using testing::kStageAnswers;
+using testing::answerOf;
+using testing::masterCode;
 using testing::TempFolder;
+
+// The text with the letter case of every Latin and Russian letter turned round (UTF-8).
+std::string otherCase(std::string_view text)
+{
+    std::string turned;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
+        if (std::isalpha(byte)) {
+            turned += static_cast<char>(byte ^ 0x20);
+        } else if (byte == 0xd0 && next >= 0x90 && next <= 0x9f) { // А..П to а..п
+            turned += {'\xd0', static_cast<char>(next + 0x20)};
+            ++at;
+        } else if (byte == 0xd0 && next >= 0xa0 && next <= 0xaf) { // Р..Я to р..я
+            turned += {'\xd1', static_cast<char>(next - 0x20)};
+            ++at;
+        } else if (byte == 0xd0 && next >= 0xb0 && next <= 0xbf) { // а..п to А..П
+            turned += {'\xd0', static_cast<char>(next - 0x20)};
+            ++at;
+        } else if (byte == 0xd1 && next >= 0x80 && next <= 0x8f) { // р..я to Р..Я
+            turned += {'\xd0', static_cast<char>(next + 0x20)};
+            ++at;
+        } else {
+            turned += text[at];
+        }
+    }
+    return turned;
+}
 
 class ContestRunTest : public ::testing::Test
 {
   protected:
-    std::string answerOf(int stage) const
-    {
-        return std::string(kStageAnswers[static_cast<std::size_t>(stage - 1)]);
-    }
-
     // Types the word into stage n's field with the clock at the given reading and presses
     // "Далее".
     void submit(int stage, const std::string& word, const std::string& clock = "00:00:00")
@@ -51,7 +75,8 @@ class ContestRunTest : public ::testing::Test
 
     TempFolder folder;
     testing::FakeScreenSet screens;
-    Contest contest{screens, {folder.path(), std::chrono::milliseconds(200)}};
+    Contest contest{
+        screens, {folder.path(), std::chrono::milliseconds(200)}, testing::quickStageAnswers()};
 };
 
 TEST_F(ContestRunTest, TextsAreEmptyBeforeTheStart)
@@ -84,7 +109,7 @@ TEST_F(ContestRunTest, AnswersOpenEveryStageInTurn)
 
 TEST_F(ContestRunTest, MasterCodeOpensEveryStageJustAsTheAnswerDoes)
 {
-    playThrough([](int) { return std::string(kMasterCode); });
+    playThrough([](int) { return masterCode(); });
     EXPECT_EQ(contest.StageLabel(), "Зельтир завершен");
     EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{Window::Form23});
     EXPECT_EQ(screens.text(Window::Form23, Control::Label1), ClockText(20));
@@ -102,32 +127,38 @@ TEST_F(ContestRunTest, AdvanceHidesTheStageBeforeShowingTheNext)
 
 TEST_F(ContestRunTest, NearMissesChangeNothing)
 {
-    contest.StartRun();
-    for (int stage = 1; stage < 5; ++stage) {
-        submit(stage, answerOf(stage));
+    // The first stage whose answer has letters, so that its other letter case is a miss too.
+    int stage = 1;
+    while (stage < kStageCount && otherCase(answerOf(stage)) == answerOf(stage)) {
+        ++stage;
     }
-    ASSERT_EQ(contest.StageLabel(), "5");
-    const std::string answer = answerOf(5);
-    std::string upper = answer;
-    upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
-    const std::vector<std::string> misses{"",
-                                          " " + answer,
-                                          answer + " ",
-                                          upper,
-                                          answer.substr(0, answer.size() - 1),
-                                          answer + answer,
-                                          answerOf(6),
-                                          std::string(kMasterCode) + " ",
-                                          "K4768Q"};
+    contest.StartRun();
+    for (int solved = 1; solved < stage; ++solved) {
+        submit(solved, answerOf(solved));
+    }
+    ASSERT_EQ(contest.StageLabel(), std::to_string(stage));
+    const std::string answer = answerOf(stage);
+    std::vector<std::string> misses{"",
+                                    " " + answer,
+                                    answer + " ",
+                                    otherCase(answer),
+                                    answer.substr(0, answer.size() - 1),
+                                    answer + answer,
+                                    answerOf(stage % kStageCount + 1),
+                                    masterCode() + " ",
+                                    otherCase(masterCode())};
+    // What this contest's texts make no miss (a master code without letters has no other case).
+    std::erase_if(misses,
+                  [&](const std::string& miss) { return miss == answer || miss == masterCode(); });
     for (const std::string& miss : misses) {
         screens.log.clear();
-        submit(5, miss, "00:30:00");
+        submit(stage, miss, "00:30:00");
         EXPECT_TRUE(screens.log.empty()) << '"' << miss << '"';
-        EXPECT_EQ(contest.StageLabel(), "5");
+        EXPECT_EQ(contest.StageLabel(), std::to_string(stage));
         EXPECT_EQ(contest.RecordedTime(), "00:00:00");
-        EXPECT_EQ(screens.text(Window::Form7, Control::Edit1), miss);
+        EXPECT_EQ(screens.text(stageWindow(stage), Control::Edit1), miss);
     }
-    EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{Window::Form7});
+    EXPECT_EQ(screens.visibleWindows(), std::vector<Window>{stageWindow(stage)});
 }
 
 // A wrong word must cost a guesser as much as a right one: every press derives exactly once, and
@@ -135,12 +166,13 @@ TEST_F(ContestRunTest, NearMissesChangeNothing)
 TEST_F(ContestRunTest, EveryPressDerivesTheTypedTextOnce)
 {
     int derivations = 0;
-    Contest counted{screens,
-                    {folder.path()},
-                    StageAnswers(kAnswerTable, [&derivations](auto text, auto salt, auto cost) {
-                        ++derivations;
-                        return deriveAnswerDigest(text, salt, cost);
-                    })};
+    Contest counted{
+        screens,
+        {folder.path()},
+        StageAnswers(testing::quickAnswerTable(), [&derivations](auto text, auto salt, auto cost) {
+            ++derivations;
+            return deriveAnswerDigest(text, salt, cost);
+        })};
     counted.StartRun();
     EXPECT_EQ(derivations, 0);
     struct Press
@@ -149,7 +181,7 @@ TEST_F(ContestRunTest, EveryPressDerivesTheTypedTextOnce)
         const char* stageAfter;
     };
     for (const Press& press :
-         {Press{"wrong", "1"}, Press{answerOf(1), "2"}, Press{std::string(kMasterCode), "3"}}) {
+         {Press{"wrong", "1"}, Press{answerOf(1), "2"}, Press{masterCode(), "3"}}) {
         const int stage = std::stoi(counted.StageLabel());
         screens.setText(stageWindow(stage), Control::Edit1, press.word);
         derivations = 0;
@@ -157,34 +189,6 @@ TEST_F(ContestRunTest, EveryPressDerivesTheTypedTextOnce)
         EXPECT_EQ(derivations, 1) << press.word;
         EXPECT_EQ(counted.StageLabel(), press.stageAfter) << press.word;
     }
-}
-
-// The text with the letter case of every Latin and Russian letter turned round (UTF-8).
-std::string otherCase(std::string_view text)
-{
-    std::string turned;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
-        if (std::isalpha(byte)) {
-            turned += static_cast<char>(byte ^ 0x20);
-        } else if (byte == 0xd0 && next >= 0x90 && next <= 0x9f) { // А..П to а..п
-            turned += {'\xd0', static_cast<char>(next + 0x20)};
-            ++at;
-        } else if (byte == 0xd0 && next >= 0xa0 && next <= 0xaf) { // Р..Я to р..я
-            turned += {'\xd1', static_cast<char>(next - 0x20)};
-            ++at;
-        } else if (byte == 0xd0 && next >= 0xb0 && next <= 0xbf) { // а..п to А..П
-            turned += {'\xd0', static_cast<char>(next - 0x20)};
-            ++at;
-        } else if (byte == 0xd1 && next >= 0x80 && next <= 0x8f) { // р..я to Р..Я
-            turned += {'\xd0', static_cast<char>(next + 0x20)};
-            ++at;
-        } else {
-            turned += text[at];
-        }
-    }
-    return turned;
 }
 
 TEST_F(ContestRunTest, AnswersAreCaseSensitive)
@@ -201,7 +205,7 @@ TEST_F(ContestRunTest, AnswersAreCaseSensitive)
         EXPECT_EQ(contest.StageLabel(), "1") << "stage " << stage << ": " << turned;
     }
     EXPECT_GT(withLetters, 0);
-    EXPECT_EQ(otherCase("Жук Яблоко, zebra"), "жУК яБЛОКО, ZEBRA");
+    EXPECT_EQ(otherCase("Жук Яблоко, mouse"), "жУК яБЛОКО, MOUSE");
 }
 
 TEST_F(ContestRunTest, ThirtySixHundredTicksAfterTheStartEndTheRun)

@@ -5,6 +5,7 @@
 #include "ResultLine.h"
 #include "TempFolder.h"
 #include "WriteFaults.h"
+#include "posix/ErrnoError.h"
 
 #include <gtest/gtest.h>
 
@@ -91,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest, ::testing::ValuesIn(writeFaults
 
 TEST(IoErrorText, MapsSystemErrorsOntoTheContestCodes)
 {
-    EXPECT_EQ(IoError::fromErrno(ENOENT).code(), kFileNotFound);
-    EXPECT_EQ(IoError::fromErrno(ENAMETOOLONG).code(), kInvalidFileName);
-    EXPECT_EQ(IoError::fromErrno(EMFILE).code(), kTooManyOpenFiles);
-    EXPECT_EQ(IoError::fromErrno(EROFS).code(), kAccessDenied);
-    EXPECT_EQ(IoError::fromErrno(EDQUOT).code(), kDiskFull);
-    EXPECT_EQ(IoError::fromErrno(EIO).code(), EIO);
-    EXPECT_EQ(IoError::fromErrno(EIO).reportText(), "I/O error 5.");
+    EXPECT_EQ(ioErrorFromErrno(ENOENT).code(), kFileNotFound);
+    EXPECT_EQ(ioErrorFromErrno(ENAMETOOLONG).code(), kInvalidFileName);
+    EXPECT_EQ(ioErrorFromErrno(EMFILE).code(), kTooManyOpenFiles);
+    EXPECT_EQ(ioErrorFromErrno(EROFS).code(), kAccessDenied);
+    EXPECT_EQ(ioErrorFromErrno(EDQUOT).code(), kDiskFull);
+    EXPECT_EQ(ioErrorFromErrno(EIO).code(), EIO);
+    EXPECT_EQ(ioErrorFromErrno(EIO).reportText(), "I/O error 5.");
 }
 
 } // namespace

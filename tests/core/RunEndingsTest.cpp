@@ -1,8 +1,8 @@
 #include "Contest.h"
-#include "ContestAnswers.h"
 #include "FakeScreenSet.h"
 #include "IoError.h"
 #include "TempFolder.h"
+#include "TestAnswers.h"
 #include "Windows1251.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace zeltir {
 namespace {
 
-using testing::kMasterCode;
+using testing::masterCode;
 using testing::TempFolder;
 
 std::vector<std::string> closesInOrder()
@@ -38,7 +38,7 @@ class RunEndingsTest : public ::testing::Test
         contest.StartRun();
         for (int solved = 1; solved < stage; ++solved) {
             screens.setTitle(Window::Form3, "00:14:0" + std::to_string(solved % 10));
-            screens.setText(stageWindow(solved), Control::Edit1, std::string(kMasterCode));
+            screens.setText(stageWindow(solved), Control::Edit1, masterCode());
             contest.SubmitAnswer(solved);
         }
         screens.log.clear();
@@ -48,7 +48,8 @@ class RunEndingsTest : public ::testing::Test
 
     TempFolder folder;
     testing::FakeScreenSet screens;
-    Contest contest{screens, {folder.path(), std::chrono::milliseconds(200)}};
+    Contest contest{
+        screens, {folder.path(), std::chrono::milliseconds(200)}, testing::quickStageAnswers()};
 };
 
 TEST_F(RunEndingsTest, LeavingBeforeTheStartWritesTheNotStartedLineSilently)

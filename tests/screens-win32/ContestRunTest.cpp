@@ -1,6 +1,6 @@
-#include "ContestAnswers.h"
 #include "ControlIds.h"
 #include "ResultLine.h"
+#include "TestAnswers.h"
 #include "WindowDriver.h"
 #include "Windows1251.h"
 
@@ -9,7 +9,7 @@
 namespace zeltir::testing {
 namespace {
 
-const std::string kMaster(kMasterCode);
+const std::string kMaster = masterCode();
 
 std::string lineOf(std::string_view utf8)
 {
@@ -32,10 +32,10 @@ TEST(ContestRunTest, WholeRunWithAWrongWordAndTheMasterCode)
     EXPECT_EQ(program.title(Window::Form3), "00:00:00");
 
     // A wrong word changes nothing.
-    program.setText(Window::Form3, "Edit1", "Математика");
+    program.setText(Window::Form3, "Edit1", nearMissOf(1));
     program.click(Window::Form3, "Button1");
     EXPECT_EQ(program.visibleWindows(), std::vector<std::string>{"Form3"});
-    EXPECT_EQ(program.text(Window::Form3, "Edit1"), "Математика");
+    EXPECT_EQ(program.text(Window::Form3, "Edit1"), nearMissOf(1));
 
     program.tick(Window::Form3);
     for (int stage = 1; stage <= kStageCount; ++stage) {

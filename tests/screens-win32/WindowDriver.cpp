@@ -3,6 +3,7 @@
 #include "ControlIds.h"
 #include "MessageLoop.h"
 #include "ResultLine.h"
+#include "TestAnswers.h"
 #include "Utf16.h"
 
 #include <algorithm>
@@ -14,11 +15,12 @@ namespace {
 
 win32::WindowOptions testOptions(const TempFolder& folder)
 {
-    win32::WindowOptions options;
-    options.resultFiles.folder = folder.path();
-    // Out of reach: the tests send the ticks themselves.
-    options.timerIntervalMs = USER_TIMER_MAXIMUM;
-    return options;
+    return {
+        .resultFiles = {.folder = folder.path()},
+        .answers = quickStageAnswers(),
+        // Out of reach: the tests send the ticks themselves.
+        .timerIntervalMs = USER_TIMER_MAXIMUM,
+    };
 }
 
 std::string windowText(HWND window)

@@ -1,7 +1,7 @@
 #include "Application.h"
-#include "ContestAnswers.h"
 #include "ProgramDriver.h"
 #include "StageWindow.h"
+#include "TestAnswers.h"
 #include "WriteFaults.h"
 
 #include <QApplication>
@@ -38,17 +38,7 @@ class ContestRunTest : public QObject
 
 namespace {
 
-const QString kMaster = QString::fromUtf8(kMasterCode.data(), qsizetype(kMasterCode.size()));
-
-// Stage 1's answer with the letter case of each letter turned round: a wrong word.
-QString stageOneAnswerInOtherCase()
-{
-    QString turned = QString::fromUtf8(kStageAnswers[0].data(), qsizetype(kStageAnswers[0].size()));
-    for (QChar& character : turned) {
-        character = character.isUpper() ? character.toLower() : character.toUpper();
-    }
-    return turned;
-}
+const QString kMaster = QString::fromStdString(masterCode());
 
 } // namespace
 
@@ -62,7 +52,7 @@ void ContestRunTest::wholeRunWithTheMasterCode()
     QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:00"));
 
     // A wrong word, and Enter in the field, change nothing.
-    const QString wrong = stageOneAnswerInOtherCase();
+    const QString wrong = QString::fromStdString(nearMissOf(1));
     program.type(Window::Form3, "Edit1", wrong);
     program.click(Window::Form3, "Button1");
     program.pressKey(Window::Form3, "Edit1", Qt::Key_Return);

@@ -1,8 +1,8 @@
 #include "ProgramDriver.h"
 
-#include "ContestAnswers.h"
 #include "ResultLine.h"
 #include "StageWindow.h"
+#include "TestAnswers.h"
 #include "Windows1251.h"
 
 #include <QAbstractButton>
@@ -18,24 +18,6 @@
 #include <QWindow>
 
 namespace zeltir::testing {
-namespace {
-
-// The contest's answers at Argon2id's least cost: the windows' tests need what a check decides,
-// not what it costs, and the core's tests check the real table.
-const AnswerTable& quickAnswerTable()
-{
-    static const AnswerTable table = [] {
-        AnswerTable quick{kAnswerTable.salt, {8, 1}, {}, {}};
-        for (std::size_t i = 0; i < kStageAnswers.size(); ++i) {
-            quick.stageDigests[i] = deriveAnswerDigest(kStageAnswers[i], quick.salt, quick.cost);
-        }
-        quick.masterCodeDigest = deriveAnswerDigest(kMasterCode, quick.salt, quick.cost);
-        return quick;
-    }();
-    return table;
-}
-
-} // namespace
 
 ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime)
     : windows(ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
@@ -144,8 +126,7 @@ void ProgramDriver::reachStage(int stage, const QString& clockWhenReached)
     for (int solved = 1; solved < stage; ++solved) {
         setClock(clockWhenReached);
         const Window window = stageWindow(solved);
-        type(window, "Edit1",
-             QString::fromUtf8(kMasterCode.data(), static_cast<qsizetype>(kMasterCode.size())));
+        type(window, "Edit1", QString::fromStdString(masterCode()));
         click(window, "Button1");
     }
 }

@@ -1,0 +1,38 @@
+#include "TestAnswers.h"
+
+namespace zeltir::testing {
+
+std::string answerOf(int stage)
+{
+    return std::string(kStageAnswers.at(static_cast<std::size_t>(stage - 1)));
+}
+
+std::string masterCode()
+{
+    return std::string(kMasterCode);
+}
+
+std::string nearMissOf(int stage)
+{
+    return answerOf(stage) + " ";
+}
+
+const AnswerTable& quickAnswerTable()
+{
+    static const AnswerTable table = [] {
+        AnswerTable quick{kAnswerTable.salt, {8, 1}, {}, {}};
+        for (std::size_t i = 0; i < kStageAnswers.size(); ++i) {
+            quick.stageDigests[i] = deriveAnswerDigest(kStageAnswers[i], quick.salt, quick.cost);
+        }
+        quick.masterCodeDigest = deriveAnswerDigest(kMasterCode, quick.salt, quick.cost);
+        return quick;
+    }();
+    return table;
+}
+
+StageAnswers quickStageAnswers()
+{
+    return StageAnswers(quickAnswerTable());
+}
+
+} // namespace zeltir::testing
