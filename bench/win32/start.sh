@@ -15,6 +15,14 @@ run=("$(dirname "$0")/../../cmake/wine-run.sh" "$prefix")
 "${run[@]}"
 "${run[@]}" --start
 trap '"${run[@]}" --stop' EXIT
+# As wine-run.sh sets them: the timer starts `wine` itself, so that nothing else starts between.
 export DISPLAY=:$(<"$prefix.display") WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's desktop process ends soon after the last program that used it and starts again with the
+# next, which cost each start up to seconds: one bare window stays open for the whole run, as a
+# Windows desktop always has its shell. The timer counts only the windows of what it started.
+wine "$bare" </dev/null >/dev/null 2>&1 &
+holder=$!
+trap 'kill $holder; "${run[@]}" --stop' EXIT
+sleep 2
 "$timer" "$runs" "$zeltir" "$bare"
