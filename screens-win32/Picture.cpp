@@ -13,7 +13,7 @@ namespace {
 // A function of a loaded DLL, or null when the DLL or the function is missing.
 template <typename Function> Function entry(HMODULE module, const char* name)
 {
-    // Through the one function type a cast between any two is defined for.
+    // GCC warns of a cast between unrelated function types unless it goes through void (*)().
     using Any = void (*)();
     return module ? reinterpret_cast<Function>(reinterpret_cast<Any>(GetProcAddress(module, name)))
                   : nullptr;
