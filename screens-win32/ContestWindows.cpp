@@ -70,6 +70,8 @@ void ContestWindows::showMainWindow()
 {
     screens_.show(Window::Form1);
     HWND mainWindow = windows_.front()->handle();
+    // Drawn before the other windows are made, which takes longer than all that came before.
+    UpdateWindow(mainWindow);
     for (int number = 2; number <= kWindowCount; ++number) {
         add(Window{number}, mainWindow);
     }

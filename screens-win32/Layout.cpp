@@ -3,30 +3,49 @@
 #include "Utf16.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace zeltir::win32 {
 
+namespace {
+
+int CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
+{
+    *reinterpret_cast<bool*>(found) = true;
+    return 0; // one face is enough
+}
+
+bool systemHasTahoma()
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    widen(windowset::kFontFamily).copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+} // namespace
+
 EmbeddedFonts::EmbeddedFonts()
 {
-    for (const wchar_t* name : {L"tahoma.ttf", L"tahomabd.ttf"}) {
-        HRSRC resource = FindResourceW(nullptr, name, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-        HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
-        void* bytes = loaded ? LockResource(loaded) : nullptr;
-        DWORD faces = 0;
-        HANDLE added =
-            bytes ? AddFontMemResourceEx(bytes, SizeofResource(nullptr, resource), nullptr, &faces)
-                  : nullptr;
-        if (added) {
-            added_.push_back(added);
-        }
+    if (systemHasTahoma()) {
+        return;
+    }
+    HRSRC resource = FindResourceW(nullptr, L"tahoma.ttf", MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
+    void* bytes = loaded ? LockResource(loaded) : nullptr;
+    DWORD faces = 0;
+    if (bytes) {
+        added_ = AddFontMemResourceEx(bytes, SizeofResource(nullptr, resource), nullptr, &faces);
     }
 }
 
 EmbeddedFonts::~EmbeddedFonts()
 {
-    for (HANDLE added : added_) {
-        RemoveFontMemResourceEx(added);
+    if (added_) {
+        RemoveFontMemResourceEx(added_);
     }
 }
 

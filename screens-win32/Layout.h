@@ -7,8 +7,10 @@
 
 namespace zeltir::win32 {
 
-// The Tahoma faces the program carries in its resources, usable by this process only, from
-// construction to destruction: every system draws the window table's texts alike.
+// Tahoma for the window table's texts, from construction to destruction. Windows has its own, bold
+// face included; on a system without one (Wine with no fonts of its own) the regular face the
+// program carries in its resources is added for this process only, and bold texts are that face
+// emboldened by GDI.
 class EmbeddedFonts
 {
   public:
@@ -18,7 +20,7 @@ class EmbeddedFonts
     EmbeddedFonts& operator=(const EmbeddedFonts&) = delete;
 
   private:
-    std::vector<HANDLE> added_;
+    HANDLE added_ = nullptr;
 };
 
 // Turns the window table's 96-dpi pixels into the screen's. The window font is scaled with the

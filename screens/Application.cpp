@@ -16,9 +16,9 @@ namespace {
 
 const QString kIcon = qtText(windowset::kIconPicture.name);
 
-// The windows draw only the embedded Tahoma faces. A font configuration without the system's
-// fonts spares start-up reading the whole system font list, which costs more than building the
-// title screen does.
+// The windows draw only the embedded Tahoma. A font configuration without the system's fonts
+// spares start-up reading the whole system font list, which costs more than building the title
+// screen does.
 void useOwnFontsOnly()
 {
     FcConfig* own = FcConfigCreate();
@@ -42,8 +42,9 @@ void decodeIconAhead()
 void prepareApplication()
 {
     useOwnFontsOnly();
+    // The regular face alone: with no bold face in the family, FreeType emboldens it for the bold
+    // texts. The one free bold Tahoma (Wine's) has the regular face's strokes.
     addEmbeddedFont(QStringLiteral(":/fonts/tahoma.ttf"));
-    addEmbeddedFont(QStringLiteral(":/fonts/tahomabd.ttf"));
     // Every window, control and message uses it unless it sets its own.
     QApplication::setFont(tahoma(windowset::kWindowFontPixels));
     // Not read by Qt, which would load every image plugin at start-up to make sure of the format.

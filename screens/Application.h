@@ -4,7 +4,7 @@
 
 namespace zeltir {
 
-// Registers the embedded Tahoma faces as the only fonts, makes Tahoma 11 px the font of
+// Registers the embedded regular Tahoma as the only font, makes Tahoma 11 px the font of
 // everything, sets the program icon, and keeps the program running when the last window is
 // hidden (a message may be dismissed while no window is visible). Call once, after the QApplication
 // exists and before any window is created or any text is measured.
