@@ -3,10 +3,18 @@
 namespace zeltir::standings {
 namespace {
 
-// Every field is quoted and its quotes doubled, so no text a name can hold breaks a record.
+// The first characters that make a spreadsheet read a cell as a formula, or trim its way to
+// one. Names, class and school are whatever a participant typed.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+// Every field is quoted and its quotes doubled, so no text a name can hold breaks a record; a
+// field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text.
 void appendQuoted(std::string& line, std::string_view field)
 {
     line += '"';
+    if (!field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos) {
+        line += '\'';
+    }
     for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
         line.append(field.substr(0, quote + 1)) += '"';
         field.remove_prefix(quote + 1);
