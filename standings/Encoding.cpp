@@ -58,6 +58,21 @@ bool isWellFormedUtf8(std::string_view bytes)
     return true;
 }
 
+std::size_t controlCharacterLength(std::string_view utf8)
+{
+    if (utf8.empty()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    if (lead < 0x20 || lead == 0x7f) {
+        return 1;
+    }
+    const bool c1 = lead == 0xc2 && utf8.size() > 1 &&
+                    static_cast<unsigned char>(utf8[1]) >= 0x80 &&
+                    static_cast<unsigned char>(utf8[1]) < 0xa0;
+    return c1 ? 2 : 0;
+}
+
 std::size_t characterCount(std::string_view utf8)
 {
     return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {

@@ -22,6 +22,10 @@ bool isAscii(std::string_view bytes);
 // is plain ASCII: its Cyrillic letters in Windows-1251 never form UTF-8 sequences.
 bool isWellFormedUtf8(std::string_view bytes);
 
+// The length in bytes of the control character that UTF-8 text starts with (C0, DEL, or C1:
+// U+0080 to U+009F), or 0 when it starts with another character or is empty.
+std::size_t controlCharacterLength(std::string_view utf8);
+
 // The number of characters in UTF-8 text, which is its width on a terminal for the letters a
 // result file can hold.
 std::size_t characterCount(std::string_view utf8);

@@ -7,12 +7,19 @@
 namespace zeltir::standings {
 namespace {
 
-std::string printable(std::string text)
+std::string printable(std::string_view text)
 {
-    std::replace_if(
-        text.begin(), text.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }, '?');
-    return text;
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (const std::size_t control = controlCharacterLength(text.substr(at)); control > 0) {
+            shown += '?';
+            at += control - 1;
+        } else {
+            shown += text[at];
+        }
+    }
+    return shown;
 }
 
 void writeRow(std::ostream& out, const TableRow& row, const std::vector<std::size_t>& widths)
