@@ -1,5 +1,7 @@
 #include "CsvOutput.h"
 
+#include <cstring>
+
 namespace zeltir::standings {
 namespace {
 
@@ -7,47 +9,59 @@ namespace {
 // one. Names, class and school are whatever a participant typed.
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
 
+// Records are gathered into blocks of about this size, each written with one call.
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
 // Every field is quoted and its quotes doubled, so no text a name can hold breaks a record; a
 // field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text.
-void appendQuoted(std::string& line, std::string_view field)
+void appendQuoted(std::string& block, std::string_view field)
 {
-    line += '"';
+    block += '"';
     if (!field.empty() && kFormulaStarts.find(field.front()) != std::string_view::npos) {
-        line += '\'';
+        block += '\'';
     }
-    for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
-        line.append(field.substr(0, quote + 1)) += '"';
-        field.remove_prefix(quote + 1);
+    for (const char* quote; (quote = static_cast<const char*>(
+                                 std::memchr(field.data(), '"', field.size()))) != nullptr;) {
+        const std::size_t through = static_cast<std::size_t>(quote - field.data()) + 1;
+        block.append(field.data(), through) += '"';
+        field.remove_prefix(through);
     }
-    line.append(field) += '"';
+    block.append(field) += '"';
 }
 
-// Writes one record; `line` is only a buffer kept between records.
-template <typename Cells> void writeRecord(std::ostream& out, const Cells& cells, std::string& line)
+template <typename Cells> void appendRecord(std::string& block, const Cells& cells)
 {
-    line.clear();
+    const char* separator = "";
     for (const auto& cell : cells) {
-        if (!line.empty()) {
-            line += ',';
-        }
-        appendQuoted(line, cell);
+        block += separator;
+        appendQuoted(block, cell);
+        separator = ",";
     }
-    line += "\r\n";
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    block += "\r\n";
+}
+
+void flush(std::ostream& out, std::string& block)
+{
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    block.clear();
 }
 
 } // namespace
 
 void writeCsv(std::ostream& out, const TableRows& rows)
 {
-    out << "\xef\xbb\xbf";
-    std::string line;
-    writeRecord(out, kColumnTitles, line);
+    std::string block = "\xef\xbb\xbf";
+    block.reserve(2 * kBlockSize);
+    appendRecord(block, kColumnTitles);
     TableRow row;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows.fill(index, row);
-        writeRecord(out, row, line);
+        appendRecord(block, row);
+        if (block.size() >= kBlockSize) {
+            flush(out, block);
+        }
     }
+    flush(out, block);
 }
 
 } // namespace zeltir::standings

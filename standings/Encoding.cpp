@@ -3,13 +3,62 @@
 #include "Windows1251.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace zeltir::standings {
 
+namespace {
+
+// Each byte's UTF-8 form in the low three bytes, as many as it takes, and that length in the
+// high byte: made once from the core's code page, which holds the page's one definition.
+using DecodeTable = std::array<std::uint32_t, 256>;
+
+DecodeTable makeDecodeTable()
+{
+    DecodeTable table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        const std::string utf8 = zeltir::fromWindows1251(std::string(1, static_cast<char>(byte)));
+        std::uint32_t entry = static_cast<std::uint32_t>(utf8.size()) << 24;
+        for (std::size_t at = 0; at < utf8.size(); ++at) {
+            entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(utf8[at])) << (8 * at);
+        }
+        table[byte] = entry;
+    }
+    return table;
+}
+
+const DecodeTable kDecodeTable = makeDecodeTable();
+
+} // namespace
+
+std::string_view decodeWindows1251(std::string_view bytes, std::string& buffer)
+{
+    // Every character takes at most three bytes, and each is written as four.
+    const std::size_t room = 3 * bytes.size() + 1;
+    if (buffer.size() < room) {
+        buffer.resize(room);
+    }
+    char* out = buffer.data();
+    for (const char byte : bytes) {
+        const std::uint32_t entry = kDecodeTable[static_cast<unsigned char>(byte)];
+        const std::array<char, 4> utf8 = {static_cast<char>(entry), static_cast<char>(entry >> 8),
+                                          static_cast<char>(entry >> 16),
+                                          static_cast<char>(entry >> 24)};
+        std::memcpy(out, utf8.data(), utf8.size());
+        out += entry >> 24;
+    }
+    return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
+}
+
 DecodedText fromWindows1251(std::string_view bytes)
 {
+    std::string buffer;
+    const std::size_t size = decodeWindows1251(bytes, buffer).size();
+    buffer.resize(size);
     // 0x98 is the one byte the code page leaves without a character.
-    return {zeltir::fromWindows1251(bytes), bytes.find('\x98') == std::string_view::npos};
+    return {std::move(buffer), bytes.find('\x98') == std::string_view::npos};
 }
 
 bool isAscii(std::string_view bytes)

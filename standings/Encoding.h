@@ -16,6 +16,10 @@ struct DecodedText
 // Windows-1251 to UTF-8. The code page leaves byte 0x98 without a character.
 DecodedText fromWindows1251(std::string_view bytes);
 
+// Windows-1251 to UTF-8 in `buffer`, kept from call to call so that decoding line after line
+// allocates nothing; returns the text, which lasts until the next call. 0x98 becomes U+FFFD.
+std::string_view decodeWindows1251(std::string_view bytes, std::string& buffer);
+
 bool isAscii(std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8. Text the contest program writes is not, unless it

@@ -6,7 +6,6 @@
 #include "ResultLine.h"
 
 #include <map>
-#include <unordered_map>
 
 namespace zeltir::standings {
 namespace {
@@ -37,23 +36,19 @@ std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
     return isWellFormedUtf8(school) ? std::string(school) : fromWindows1251(school).utf8;
 }
 
-void readResultText(std::string_view bytes, const std::string& file, std::string_view fileSchool,
-                    ReadResult& into)
+void ResultTextReader::read(std::string_view bytes, const std::string& file,
+                            std::string_view fileSchool, ReadResult& into)
 {
     if (bytes.starts_with(kUtf8Mark)) {
         bytes.remove_prefix(kUtf8Mark.size());
     }
     const std::uint32_t fileNumber = into.runs.addFile(file);
-    // The run kept for each distinct line, and the numbers of every line that repeats it.
-    std::unordered_map<std::string_view, std::size_t> kept;
-    // Room for a file's lines at a usual length, so the table is seldom rebuilt as it grows.
-    constexpr std::size_t kUsualLineLength = 40;
-    kept.reserve(bytes.size() / kUsualLineLength);
+    kept_.startFile(bytes);
+    // The numbers of every line that repeats a kept one, by the run kept.
     std::map<std::size_t, std::vector<int>> repeats;
     std::vector<int> utf8Lines;
 
     int lineNumber = 0;
-    DecodedText text;
     while (!bytes.empty()) {
         ++lineNumber;
         const std::size_t end = bytes.find('\n');
@@ -63,30 +58,34 @@ void readResultText(std::string_view bytes, const std::string& file, std::string
             raw.remove_suffix(1);
         }
 
-        if (const auto earlier = kept.find(raw); earlier != kept.end()) {
-            auto& lines = repeats[earlier->second];
+        if (const std::uint32_t earlier = kept_.find(raw); earlier != KeptLines::kNone) {
+            auto& lines = repeats[earlier];
             if (lines.empty()) {
-                lines.push_back(into.runs.lineNumber(earlier->second));
+                lines.push_back(into.runs.lineNumber(earlier));
             }
             lines.push_back(lineNumber);
             continue;
         }
 
+        std::string_view text = raw;
+        bool complete = true;
         if (!isAscii(raw) && isWellFormedUtf8(raw)) {
-            text = {std::string(raw), true};
             utf8Lines.push_back(lineNumber);
         } else {
-            text = fromWindows1251(raw);
+            text = decodeWindows1251(raw, decoded_);
+            // 0x98 is the one byte the code page leaves without a character.
+            complete = raw.find('\x98') == std::string_view::npos;
         }
-        auto parsed = text.complete ? parseResultLine(text.utf8, fileSchool)
-                                    : LineError{"байт без знака в Windows-1251"};
+        auto parsed = complete ? parseResultLine(text, fileSchool)
+                               : LineError{"байт без знака в Windows-1251"};
         if (const auto* problem = std::get_if<LineError>(&parsed)) {
             into.problems.push_back(
                 {Problem::Kind::Error, file, lineNumber,
-                 "строка не прочитана: " + problem->reason + ": «" + text.utf8 + "»"});
+                 "строка не прочитана: " + problem->reason + ": «" + std::string(text) + "»"});
             continue;
         }
-        kept.emplace(raw, into.runs.add(std::get<ResultEntry>(parsed), fileNumber, lineNumber));
+        kept_.keep(raw, static_cast<std::uint32_t>(
+                            into.runs.add(std::get<ResultEntry>(parsed), fileNumber, lineNumber)));
     }
 
     for (const auto& [run, lines] : repeats) {
@@ -97,6 +96,12 @@ void readResultText(std::string_view bytes, const std::string& file, std::string
             {Problem::Kind::Warning, file, 0,
              "строки в UTF-8 вместо Windows-1251, прочитаны как UTF-8: " + joinNumbers(utf8Lines)});
     }
+}
+
+void readResultText(std::string_view bytes, const std::string& file, std::string_view fileSchool,
+                    ReadResult& into)
+{
+    ResultTextReader().read(bytes, file, fileSchool, into);
 }
 
 } // namespace zeltir::standings

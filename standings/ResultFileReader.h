@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptLines.h"
 #include "Problem.h"
 #include "RunList.h"
 
@@ -29,5 +30,18 @@ std::optional<std::string> schoolOfFileName(const std::filesystem::path& file);
 // with a note. Every line that cannot be read is an error with its line number.
 void readResultText(std::string_view bytes, const std::string& file, std::string_view fileSchool,
                     ReadResult& into);
+
+// readResultText for file after file, with what it needs kept between files, so that reading
+// a city's files allocates almost nothing a line.
+class ResultTextReader
+{
+  public:
+    void read(std::string_view bytes, const std::string& file, std::string_view fileSchool,
+              ReadResult& into);
+
+  private:
+    KeptLines kept_;
+    std::string decoded_;
+};
 
 } // namespace zeltir::standings

@@ -39,7 +39,8 @@ std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
 
 // Reads one file into `bytes`, a buffer kept from file to file: memory the process already has
 // costs nothing to fill again, fresh memory a page fault a page.
-void readFile(const fs::path& file, ReadResult& result, std::string& bytes)
+void readFile(const fs::path& file, ReadResult& result, std::string& bytes,
+              ResultTextReader& reader)
 {
     const std::optional<std::string> school = schoolOfFileName(file);
     if (!school) {
@@ -51,7 +52,7 @@ void readFile(const fs::path& file, ReadResult& result, std::string& bytes)
         fileError(result, file, std::move(failure));
         return;
     }
-    readResultText(bytes, textOfPath(file), *school, result);
+    reader.read(bytes, textOfPath(file), *school, result);
 }
 
 } // namespace
@@ -60,11 +61,12 @@ ReadResult readInputs(const std::vector<std::string>& inputs)
 {
     ReadResult result;
     std::string bytes;
+    ResultTextReader reader;
     std::set<fs::path> seen;
     const auto readOnce = [&](const fs::path& file) {
         std::error_code ignored;
         if (seen.insert(fs::weakly_canonical(file, ignored)).second) {
-            readFile(file, result, bytes);
+            readFile(file, result, bytes, reader);
         }
     };
     for (const std::string& input : inputs) {

@@ -3,8 +3,25 @@
 #include "ResultLine.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace zeltir::standings {
+
+namespace {
+
+// A number written into a cell in place, with no text made for it on the way.
+void assignNumber(std::string& cell, int number)
+{
+    std::array<char, 16> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    cell.assign(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
+// The shown status of each ending, worked out once rather than row by row.
+const std::array<std::string_view, 3> kEndingTexts = {
+    endingText(Ending::Early), endingText(Ending::TimedOut), endingText(Ending::NotStarted)};
+
+} // namespace
 
 RankedRows::RankedRows(const RunList& runs, const std::vector<RankedRun>& ranked)
     : runs_(runs), ranked_(ranked)
@@ -23,7 +40,7 @@ void RankedRows::fill(std::size_t index, TableRow& row) const
     }
     const RankedRun& item = ranked_[index];
     const std::size_t run = item.run;
-    row[kPlace] = std::to_string(item.place);
+    assignNumber(row[kPlace], item.place);
     row[kNames] = runs_.names(run);
     row[kClass] = runs_.schoolClass(run);
     row[kSchool] = runs_.school(run);
@@ -32,14 +49,14 @@ void RankedRows::fill(std::size_t index, TableRow& row) const
         row[kStage] = kFinishedLabel;
         break;
     case Reach::Stage:
-        row[kStage] = std::to_string(runs_.stage(run));
+        assignNumber(row[kStage], runs_.stage(run));
         break;
     case Reach::NeverStarted:
         row[kStage].clear();
         break;
     }
     row[kTime] = runs_.time(run);
-    row[kStatus] = endingText(runs_.ending(run));
+    row[kStatus] = kEndingTexts[static_cast<std::size_t>(runs_.ending(run))];
     row[kNote].clear();
     for (const std::string& note : runs_.notes(run)) {
         row[kNote] += (row[kNote].empty() ? "" : "; ") + note;
