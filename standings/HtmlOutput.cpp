@@ -153,7 +153,7 @@ void writeTable(std::ostream& out, const TableRows& rows)
     constexpr std::string_view kFoot = "</tbody>\n</table>\n</div>\n";
 
     out << "<section class=\"table\">\n<h2>Все участия</h2>\n";
-    TableRow row;
+    RowCells row;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (index % kRowsPerBlock == 0) {
             out << (index == 0 ? "" : kFoot) << "<div class=\"block\">\n" << head;

@@ -51,19 +51,22 @@ std::size_t KeptLines::slotOf(std::string_view line, std::uint32_t hash) const
     }
 }
 
-std::uint32_t KeptLines::find(std::string_view line) const
+KeptLines::Found KeptLines::find(std::string_view line) const
 {
-    return slots_[slotOf(line, hashOf(line))].run;
+    const std::uint32_t hash = hashOf(line);
+    const std::size_t slot = slotOf(line, hash);
+    return {slots_[slot].run, hash, slot};
 }
 
-void KeptLines::keep(std::string_view line, std::uint32_t run)
+void KeptLines::keep(const Found& found, std::string_view line, std::uint32_t run)
 {
+    std::size_t slot = found.slot;
     if (2 * (kept_ + 1) > slots_.size()) {
         grow();
+        slot = slotOf(line, found.hash);
     }
-    const std::uint32_t hash = hashOf(line);
-    slots_[slotOf(line, hash)] = {static_cast<std::size_t>(line.data() - bytes_.data()),
-                                  line.size(), hash, run};
+    slots_[slot] = {static_cast<std::size_t>(line.data() - bytes_.data()), line.size(), found.hash,
+                    run};
     ++kept_;
 }
 

@@ -17,10 +17,18 @@ class KeptLines
     // Empties the table for the file `bytes`; it must outlive the lines looked up.
     void startFile(std::string_view bytes);
 
-    // The run kept for a line of the file holding these bytes, or kNone.
-    std::uint32_t find(std::string_view line) const;
-    // Keeps `run` for a line that find() did not find.
-    void keep(std::string_view line, std::uint32_t run);
+    // Where a line was looked for: the run kept for it, or kNone, and what keep() needs.
+    struct Found
+    {
+        std::uint32_t run;
+        std::uint32_t hash;
+        std::size_t slot;
+    };
+
+    // Looks for a line of the file holding these bytes.
+    Found find(std::string_view line) const;
+    // Keeps `run` for a line that find() did not find, as the last find() found it.
+    void keep(const Found& found, std::string_view line, std::uint32_t run);
 
   private:
     struct Slot

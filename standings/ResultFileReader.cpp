@@ -58,10 +58,11 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
             raw.remove_suffix(1);
         }
 
-        if (const std::uint32_t earlier = kept_.find(raw); earlier != KeptLines::kNone) {
-            auto& lines = repeats[earlier];
+        const KeptLines::Found earlier = kept_.find(raw);
+        if (earlier.run != KeptLines::kNone) {
+            auto& lines = repeats[earlier.run];
             if (lines.empty()) {
-                lines.push_back(into.runs.lineNumber(earlier));
+                lines.push_back(into.runs.lineNumber(earlier.run));
             }
             lines.push_back(lineNumber);
             continue;
@@ -84,8 +85,9 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
                  "строка не прочитана: " + problem->reason + ": «" + std::string(text) + "»"});
             continue;
         }
-        kept_.keep(raw, static_cast<std::uint32_t>(
-                            into.runs.add(std::get<ResultEntry>(parsed), fileNumber, lineNumber)));
+        kept_.keep(earlier, raw,
+                   static_cast<std::uint32_t>(
+                       into.runs.add(std::get<ResultEntry>(parsed), fileNumber, lineNumber)));
     }
 
     for (const auto& [run, lines] : repeats) {

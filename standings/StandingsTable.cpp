@@ -9,26 +9,32 @@ namespace zeltir::standings {
 
 namespace {
 
-// A number written into a cell in place, with no text made for it on the way.
-void assignNumber(std::string& cell, int number)
-{
-    std::array<char, 16> digits;
-    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    cell.assign(digits.data(), static_cast<std::size_t>(end - digits.data()));
-}
-
 // The shown status of each ending, worked out once rather than row by row.
 const std::array<std::string_view, 3> kEndingTexts = {
     endingText(Ending::Early), endingText(Ending::TimedOut), endingText(Ending::NotStarted)};
 
 } // namespace
 
+void RowCells::setNumber(std::size_t column, int number)
+{
+    auto& digits = digits_[column];
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    cells_[column] = std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
+std::string& RowCells::ownText(std::size_t column)
+{
+    own_[column].clear();
+    cells_[column] = own_[column];
+    return own_[column];
+}
+
 RankedRows::RankedRows(const RunList& runs, const std::vector<RankedRun>& ranked)
     : runs_(runs), ranked_(ranked)
 {
 }
 
-void RankedRows::fill(std::size_t index, TableRow& row) const
+void RankedRows::fill(std::size_t index, RowCells& cells) const
 {
     constexpr std::size_t kTextsAhead = 8;
     constexpr std::size_t kRecordsAhead = 2 * kTextsAhead;
@@ -40,27 +46,33 @@ void RankedRows::fill(std::size_t index, TableRow& row) const
     }
     const RankedRun& item = ranked_[index];
     const std::size_t run = item.run;
-    assignNumber(row[kPlace], item.place);
-    row[kNames] = runs_.names(run);
-    row[kClass] = runs_.schoolClass(run);
-    row[kSchool] = runs_.school(run);
+    cells.setNumber(kPlace, item.place);
+    cells.set(kNames, runs_.names(run));
+    cells.set(kClass, runs_.schoolClass(run));
+    cells.set(kSchool, runs_.school(run));
     switch (runs_.reach(run)) {
     case Reach::Finished:
-        row[kStage] = kFinishedLabel;
+        cells.set(kStage, kFinishedLabel);
         break;
     case Reach::Stage:
-        assignNumber(row[kStage], runs_.stage(run));
+        cells.setNumber(kStage, runs_.stage(run));
         break;
     case Reach::NeverStarted:
-        row[kStage].clear();
+        cells.set(kStage, {});
         break;
     }
-    row[kTime] = runs_.time(run);
-    row[kStatus] = kEndingTexts[static_cast<std::size_t>(runs_.ending(run))];
-    row[kNote].clear();
-    for (const std::string& note : runs_.notes(run)) {
-        row[kNote] += (row[kNote].empty() ? "" : "; ") + note;
+    cells.set(kTime, runs_.time(run));
+    cells.set(kStatus, kEndingTexts[static_cast<std::size_t>(runs_.ending(run))]);
+    const auto& notes = runs_.notes(run);
+    if (notes.empty()) {
+        cells.set(kNote, {});
+        return;
     }
+    std::string& text = cells.ownText(kNote);
+    for (const std::string& note : notes) {
+        text += (text.empty() ? "" : "; ") + note;
+    }
+    cells.set(kNote, text);
 }
 
 bool RankedRows::anyNote() const
