@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace zeltir::standings {
 namespace {
 
-// Records are gathered into blocks of about this size, each written with one call.
+// Records are gathered into blocks of this size, each written with one call.
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
 // The first characters that make a spreadsheet read a cell as a formula, or trim its way to
@@ -49,48 +50,77 @@ char* writeQuoted(char* out, std::string_view field)
     return out;
 }
 
-void appendRecord(std::string& block, const std::array<std::string_view, kColumnCount>& cells)
+// Records gathered in a block of memory of its own, written out when it is full.
+class Block
 {
-    std::size_t most = 2;
-    for (const std::string_view cell : cells) {
-        most += 2 * cell.size() + 4;
-    }
-    const std::size_t start = block.size();
-    block.resize(start + most);
-    char* out = block.data() + start;
-    for (std::size_t column = 0; column < cells.size(); ++column) {
-        if (column > 0) {
-            *out++ = ',';
-        }
-        out = writeQuoted(out, cells[column]);
-    }
-    *out++ = '\r';
-    *out++ = '\n';
-    block.resize(static_cast<std::size_t>(out - block.data()));
-}
+  public:
+    explicit Block(std::ostream& out) : out_(out), bytes_(2 * kBlockSize) {}
+    ~Block() { flush(); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
 
-void flush(std::ostream& out, std::string& block)
-{
-    out.write(block.data(), static_cast<std::streamsize>(block.size()));
-    block.clear();
-}
+    void append(std::string_view text)
+    {
+        makeRoom(text.size());
+        used_ = static_cast<std::size_t>(std::copy_n(text.data(), text.size(), end()) - begin());
+    }
+
+    void appendRecord(const std::array<std::string_view, kColumnCount>& cells)
+    {
+        std::size_t most = 2;
+        for (const std::string_view cell : cells) {
+            most += 2 * cell.size() + 4;
+        }
+        makeRoom(most);
+        char* out = end();
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column > 0) {
+                *out++ = ',';
+            }
+            out = writeQuoted(out, cells[column]);
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+        used_ = static_cast<std::size_t>(out - begin());
+    }
+
+  private:
+    char* begin() { return bytes_.data(); }
+    char* end() { return bytes_.data() + used_; }
+
+    void makeRoom(std::size_t size)
+    {
+        if (used_ + size > bytes_.size()) {
+            flush();
+        }
+        if (size > bytes_.size()) {
+            bytes_.resize(size);
+        }
+    }
+
+    void flush()
+    {
+        out_.write(bytes_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+
+    std::ostream& out_;
+    std::vector<char> bytes_;
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
 void writeCsv(std::ostream& out, const TableRows& rows)
 {
-    std::string block = "\xef\xbb\xbf";
-    block.reserve(2 * kBlockSize);
-    appendRecord(block, kColumnTitles);
+    Block block(out);
+    block.append("\xef\xbb\xbf");
+    block.appendRecord(kColumnTitles);
     RowCells row;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows.fill(index, row);
-        appendRecord(block, row.all());
-        if (block.size() >= kBlockSize) {
-            flush(out, block);
-        }
+        block.appendRecord(row.all());
     }
-    flush(out, block);
 }
 
 } // namespace zeltir::standings

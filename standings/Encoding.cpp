@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -33,23 +34,27 @@ const DecodeTable kDecodeTable = makeDecodeTable();
 
 } // namespace
 
+char* writeWindows1251AsUtf8(std::string_view bytes, char* out)
+{
+    // Each character is written as the four bytes of its entry, first byte lowest, of which the
+    // next character writes over the rest.
+    static_assert(std::endian::native == std::endian::little);
+    for (const char byte : bytes) {
+        const std::uint32_t entry = kDecodeTable[static_cast<unsigned char>(byte)];
+        std::memcpy(out, &entry, sizeof entry);
+        out += entry >> 24;
+    }
+    return out;
+}
+
 std::string_view decodeWindows1251(std::string_view bytes, std::string& buffer)
 {
-    // Every character takes at most three bytes, and each is written as four.
     const std::size_t room = 3 * bytes.size() + 1;
     if (buffer.size() < room) {
         buffer.resize(room);
     }
-    char* out = buffer.data();
-    for (const char byte : bytes) {
-        const std::uint32_t entry = kDecodeTable[static_cast<unsigned char>(byte)];
-        const std::array<char, 4> utf8 = {static_cast<char>(entry), static_cast<char>(entry >> 8),
-                                          static_cast<char>(entry >> 16),
-                                          static_cast<char>(entry >> 24)};
-        std::memcpy(out, utf8.data(), utf8.size());
-        out += entry >> 24;
-    }
-    return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};
+    const char* end = writeWindows1251AsUtf8(bytes, buffer.data());
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
 DecodedText fromWindows1251(std::string_view bytes)

@@ -20,6 +20,10 @@ DecodedText fromWindows1251(std::string_view bytes);
 // allocates nothing; returns the text, which lasts until the next call. 0x98 becomes U+FFFD.
 std::string_view decodeWindows1251(std::string_view bytes, std::string& buffer);
 
+// Writes the UTF-8 of Windows-1251 `bytes` at `out`, which has room for three bytes a byte and
+// one more; returns the end of what it wrote.
+char* writeWindows1251AsUtf8(std::string_view bytes, char* out);
+
 bool isAscii(std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8. Text the contest program writes is not, unless it

@@ -2,6 +2,7 @@
 
 #include "KeptLines.h"
 #include "Problem.h"
+#include "ResultEntry.h"
 #include "RunList.h"
 
 #include <filesystem>
@@ -39,9 +40,23 @@ class ResultTextReader
     void read(std::string_view bytes, const std::string& file, std::string_view fileSchool,
               ReadResult& into);
 
+    // Where a line stands.
+    struct LineAt
+    {
+        const std::string& file;
+        std::uint32_t fileNumber;
+        std::string_view fileSchool;
+        int lineNumber;
+    };
+
   private:
+    void decodeTexts(ResultEntry& entry);
+    void readUtf8(std::string_view text, const LineAt& at, const KeptLines::Found& earlier,
+                  std::string_view raw, ReadResult& into);
+
     KeptLines kept_;
-    std::string decoded_;
+    std::string decoded_; // a whole line
+    std::string fields_;  // a run's names, class and school
 };
 
 } // namespace zeltir::standings
