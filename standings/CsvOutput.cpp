@@ -38,8 +38,9 @@ char* writeQuoted(char* out, std::string_view field)
     if (startsFormula(field)) {
         *out++ = '\'';
     }
-    for (const char* quote; (quote = static_cast<const char*>(
-                                 std::memchr(field.data(), '"', field.size()))) != nullptr;) {
+    // An empty field may have no bytes at all to search.
+    for (const char* quote; !field.empty() && (quote = static_cast<const char*>(std::memchr(
+                                                   field.data(), '"', field.size()))) != nullptr;) {
         const std::size_t through = static_cast<std::size_t>(quote - field.data()) + 1;
         out = std::copy_n(field.data(), through, out);
         *out++ = '"';

@@ -22,7 +22,9 @@ std::uint32_t hashOf(std::string_view line)
         line.remove_prefix(8);
     }
     std::uint64_t word = 0;
-    std::memcpy(&word, line.data(), line.size());
+    if (!line.empty()) {
+        std::memcpy(&word, line.data(), line.size());
+    }
     hash = (hash ^ word) * kMultiplier;
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }
