@@ -178,7 +178,9 @@ std::optional<LineError> readStartedTail(std::string_view& rest, const LinePiece
 // ":", is compared without making its name form.
 bool sameSchool(std::string_view school, std::string_view fileSchool)
 {
-    if (school == fileSchool && school.find_first_of("\\/:") == std::string_view::npos) {
+    if (school == fileSchool && std::none_of(school.begin(), school.end(), [](char c) {
+            return c == '\\' || c == '/' || c == ':';
+        })) {
         return true;
     }
     return SchoolNameForm(school) == fileSchool;

@@ -87,6 +87,22 @@ std::string_view RunList::time(std::size_t run) const
                                              : std::string_view(kept.time.data(), kept.time.size());
 }
 
+RunList::View RunList::view(std::size_t run) const
+{
+    const Run& kept = record(run);
+    const std::string_view texts = text(kept);
+    return {texts.substr(0, kept.namesSize),
+            texts.substr(kept.namesSize, kept.classSize),
+            texts.substr(kept.namesSize + kept.classSize),
+            kept.reach == Reach::NeverStarted
+                ? std::string_view()
+                : std::string_view(kept.time.data(), kept.time.size()),
+            kept.reach,
+            kept.stage,
+            kept.ending,
+            kept.noted};
+}
+
 const std::vector<std::string>& RunList::notes(std::size_t run) const
 {
     static const std::vector<std::string> none;

@@ -45,31 +45,30 @@ void RankedRows::fill(std::size_t index, RowCells& cells) const
         runs_.prefetchText(ranked_[index + kTextsAhead].run);
     }
     const RankedRun& item = ranked_[index];
-    const std::size_t run = item.run;
+    const RunList::View run = runs_.view(item.run);
     cells.setNumber(kPlace, item.place);
-    cells.set(kNames, runs_.names(run));
-    cells.set(kClass, runs_.schoolClass(run));
-    cells.set(kSchool, runs_.school(run));
-    switch (runs_.reach(run)) {
+    cells.set(kNames, run.names);
+    cells.set(kClass, run.schoolClass);
+    cells.set(kSchool, run.school);
+    switch (run.reach) {
     case Reach::Finished:
         cells.set(kStage, kFinishedLabel);
         break;
     case Reach::Stage:
-        cells.setNumber(kStage, runs_.stage(run));
+        cells.setNumber(kStage, run.stage);
         break;
     case Reach::NeverStarted:
         cells.set(kStage, {});
         break;
     }
-    cells.set(kTime, runs_.time(run));
-    cells.set(kStatus, kEndingTexts[static_cast<std::size_t>(runs_.ending(run))]);
-    const auto& notes = runs_.notes(run);
-    if (notes.empty()) {
+    cells.set(kTime, run.time);
+    cells.set(kStatus, kEndingTexts[static_cast<std::size_t>(run.ending)]);
+    if (!run.noted) {
         cells.set(kNote, {});
         return;
     }
     std::string& text = cells.ownText(kNote);
-    for (const std::string& note : notes) {
+    for (const std::string& note : runs_.notes(item.run)) {
         text += (text.empty() ? "" : "; ") + note;
     }
     cells.set(kNote, text);
