@@ -7,8 +7,9 @@
 namespace zeltir::standings {
 namespace {
 
-// Records are gathered into blocks of this size, each written with one call.
+// Records are gathered into blocks of about this size, each written with one call.
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+constexpr std::size_t kFirstBlockSize = std::size_t{1} << 12;
 
 // The first characters that make a spreadsheet read a cell as a formula, or trim its way to
 // one. Names, class and school are whatever a participant typed.
@@ -55,7 +56,7 @@ char* writeQuoted(char* out, std::string_view field)
 class Block
 {
   public:
-    explicit Block(std::ostream& out) : out_(out), bytes_(2 * kBlockSize) {}
+    explicit Block(std::ostream& out) : out_(out), bytes_(kFirstBlockSize) {}
     ~Block() { flush(); }
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
@@ -89,11 +90,17 @@ class Block
     char* begin() { return bytes_.data(); }
     char* end() { return bytes_.data() + used_; }
 
+    // A block grows to kBlockSize before it is first written out, so a short table costs little.
     void makeRoom(std::size_t size)
     {
-        if (used_ + size > bytes_.size()) {
-            flush();
+        if (used_ + size <= bytes_.size()) {
+            return;
         }
+        if (bytes_.size() < kBlockSize) {
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+            return;
+        }
+        flush();
         if (size > bytes_.size()) {
             bytes_.resize(size);
         }
