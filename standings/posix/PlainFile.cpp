@@ -11,8 +11,8 @@
 namespace zeltir::standings {
 namespace {
 
-// The first read asks for this much more than the file's size, so that one read also finds its
-// end, or what was appended since.
+// Room for this much beyond the file's size, so that lines appended since it was looked at are
+// read without growing the buffer.
 constexpr std::size_t kReadAhead = std::size_t{1} << 16;
 
 // The kinds of things that are not files, as the reason names them, and as a link's target.
