@@ -9,6 +9,10 @@
 int main(int argc, char* argv[])
 {
     zeltir::ContestWindows::startEarly();
+    // Qt scales by whole factors only (a desktop's integer scaling, QT_SCALE_FACTOR=2); the
+    // program's own rule scales by the dpi Qt then reports, the rest of the desktop's dpi.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication application(argc, argv);
     zeltir::prepareApplication();
     // A participant must not find out at the first answer that no answer can be checked.

@@ -1,6 +1,7 @@
 #include "Contest.h"
 
 #include "ClockText.h"
+#include "StageExits.h"
 #include "Windows1251.h"
 
 namespace zeltir {
@@ -69,12 +70,11 @@ void Contest::LeaveBeforeStart()
 
 void Contest::LeaveStage(int stage)
 {
-    // Only these two stages record the moment of leaving; the others report the time at which
-    // the stage was reached.
-    if (stage == 4 || stage == 10) {
+    const StageExit& exit = kStageExits.at(static_cast<std::size_t>(stage - 1));
+    if (exit.recordsClock) {
         progress_.recordedTime = clock();
     }
-    screens_.message(ExitSummary(stage == 1));
+    screens_.message(ExitSummary(exit.spacedSummary));
     FinishRun();
 }
 

@@ -1,5 +1,8 @@
 #include "ApplicationTitle.h"
 
+#include "ApplicationTitleRule.h"
+#include "Utf16.h"
+
 #include <windows.h>
 
 namespace zeltir::win32 {
@@ -10,12 +13,7 @@ std::wstring applicationTitle(std::wstring_view executablePath)
     std::wstring_view name = folderEnd == std::wstring_view::npos
                                  ? executablePath
                                  : executablePath.substr(folderEnd + 1);
-    name = name.substr(0, name.find(L'.'));
-    std::wstring title(name);
-    if (title.size() > 1) {
-        CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
-    }
-    return title;
+    return widen(windowset::applicationTitle(narrow(std::wstring(name))));
 }
 
 std::wstring applicationTitle()

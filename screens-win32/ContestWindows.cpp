@@ -1,75 +1,85 @@
 #include "ContestWindows.h"
 
+#include "DisplayFacts.h"
 #include "ResourceIds.h"
-#include "WindowKinds.h"
 
 namespace zeltir::win32 {
 namespace {
 
-const WindowKind& kindOf(Window window)
+// One window class for each kind of window: title, registration, stage, finish.
+const wchar_t* classOf(Window window)
 {
     switch (window) {
     case Window::Form1:
-        return kTitleKind;
+        return L"ZeltirTitle";
     case Window::Form2:
-        return kRegistrationKind;
+        return L"ZeltirRegistration";
     case Window::Form23:
-        return kFinishKind;
+        return L"ZeltirFinish";
     default:
-        return kStageKind;
+        return L"ZeltirStage";
     }
 }
 
-void registerClass(const WindowKind& kind)
+constexpr Window kOneOfEachKind[] = {Window::Form1, Window::Form2, Window::Form3, Window::Form23};
+
+void registerClass(const wchar_t* className)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = kind.procedure;
+    windowClass.lpfnWndProc = FormWindow::procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ZELTIR_ICON_ID));
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kind.className;
+    windowClass.lpszClassName = className;
     RegisterClassExW(&windowClass);
+}
+
+windowset::Layout layOut(const windowset::Display& display)
+{
+    // Form6's frame, with its system menu, is the larger one.
+    return {display, tahomaTextHeight(windowset::dpiFontPixels(display.dpi)),
+            frameMargins(frameStyle(windowset::Frame::SystemMenuAndCloseBox))};
 }
 
 } // namespace
 
 ContestWindows::ContestWindows(WindowOptions options)
-    : layout_(Layout::forScreen()), fonts_(layout_),
-      contest_(screens_, std::move(options.resultFiles), std::move(options.answers)),
-      context_{contest_, screens_, layout_, fonts_, pictures_, options.timerIntervalMs}
+    : layout_(layOut(options.display ? *options.display : readDisplay())), fonts_(layout_),
+      behaviour_(windows_, std::move(options.resultFiles), std::move(options.answers)),
+      context_{behaviour_, layout_, fonts_, pictures_, options.timerIntervalMs}
 {
-    for (const WindowKind* kind : {&kTitleKind, &kRegistrationKind, &kStageKind, &kFinishKind}) {
-        registerClass(*kind);
+    for (const Window kind : kOneOfEachKind) {
+        registerClass(classOf(kind));
     }
     add(Window::Form1, nullptr);
 }
 
 void ContestWindows::add(Window window, HWND owner)
 {
-    windows_.push_back(std::make_unique<FormWindow>(kindOf(window), windowset::windowDesign(window),
-                                                    owner, context_));
-    screens_.add(*windows_.back());
+    made_.push_back(std::make_unique<FormWindow>(classOf(window), windowset::windowDesign(window),
+                                                 owner, context_));
+    windows_.add(*made_.back());
 }
 
 ContestWindows::~ContestWindows()
 {
     // Owned windows go before their owner.
-    while (!windows_.empty()) {
-        windows_.pop_back();
+    while (!made_.empty()) {
+        made_.pop_back();
     }
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const WindowKind* kind : {&kTitleKind, &kRegistrationKind, &kStageKind, &kFinishKind}) {
-        UnregisterClassW(kind->className, instance);
+    for (const Window kind : kOneOfEachKind) {
+        UnregisterClassW(classOf(kind), instance);
     }
 }
 
 void ContestWindows::showMainWindow()
 {
-    screens_.show(Window::Form1);
-    HWND mainWindow = windows_.front()->handle();
+    behaviour_.show(Window::Form1);
+    HWND mainWindow = made_.front()->handle();
     // Drawn before the other windows are made, which takes longer than all that came before.
     UpdateWindow(mainWindow);
     for (int number = 2; number <= kWindowCount; ++number) {

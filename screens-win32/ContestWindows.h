@@ -1,12 +1,15 @@
 #pragma once
 
-#include "Contest.h"
+#include "Display.h"
+#include "Fonts.h"
 #include "FormWindow.h"
-#include "Layout.h"
+#include "Geometry.h"
 #include "Picture.h"
-#include "Win32ScreenSet.h"
+#include "Win32Windows.h"
+#include "WindowBehaviour.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zeltir::win32 {
@@ -18,6 +21,10 @@ struct WindowOptions
     StageAnswers answers = StageAnswers();
     // The stage timers' interval; tests that drive the clock themselves set it out of reach.
     UINT timerIntervalMs = windowset::kTimerIntervalMs;
+    // The screen to lay the windows out for; when none is given, the system's as readDisplay()
+    // finds it. A test gives its own to try another dpi or screen size in-process. The window
+    // font's text height and the frame's margins are measured on the system either way.
+    std::optional<windowset::Display> display;
 };
 
 // The whole program: the contest and its twenty-three windows, created in the table's order (the
@@ -38,20 +45,22 @@ class ContestWindows
     // loop ends. The other windows exist once this has returned.
     void showMainWindow();
 
-    FormWindow& window(Window window) const { return screens_.window(window); }
-    Contest& contest() { return contest_; }
+    FormWindow& window(Window window) const { return windows_.window(window); }
+    Contest& contest() { return behaviour_.contest(); }
+    windowset::WindowBehaviour& behaviour() { return behaviour_; }
+    const windowset::Layout& layout() const { return layout_; }
 
   private:
     void add(Window window, HWND owner);
 
     EmbeddedFonts embeddedFonts_;
     PictureDecoder pictures_;
-    Layout layout_;
+    windowset::Layout layout_;
     Fonts fonts_;
-    Win32ScreenSet screens_;
-    Contest contest_;
+    Win32Windows windows_;
+    windowset::WindowBehaviour behaviour_;
     WindowContext context_;
-    std::vector<std::unique_ptr<FormWindow>> windows_;
+    std::vector<std::unique_ptr<FormWindow>> made_;
 };
 
 } // namespace zeltir::win32

@@ -2,7 +2,6 @@
 
 #include "Utf16.h"
 
-#include <algorithm>
 #include <gdiplus.h>
 #include <shlwapi.h>
 
@@ -77,30 +76,6 @@ HBITMAP PictureDecoder::decode(std::string_view resourceName)
     HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     return bytes ? gdiplus_->decode(bytes, SizeofResource(nullptr, resource)) : nullptr;
-}
-
-RECT placePicture(const RECT& box, SIZE picture, windowset::PicturePlacement placement)
-{
-    if (placement == windowset::PicturePlacement::TopLeft) {
-        return {box.left, box.top, box.left + picture.cx, box.top + picture.cy};
-    }
-    const LONG boxWidth = box.right - box.left;
-    const LONG boxHeight = box.bottom - box.top;
-    LONG width = picture.cx;
-    LONG height = picture.cy;
-    if (width > boxWidth || height > boxHeight) {
-        // The side that overflows more decides the scale.
-        if (static_cast<long long>(width) * boxHeight > static_cast<long long>(height) * boxWidth) {
-            height = MulDiv(height, boxWidth, width);
-            width = boxWidth;
-        } else {
-            width = MulDiv(width, boxHeight, height);
-            height = boxHeight;
-        }
-    }
-    const LONG left = box.left + (boxWidth - width) / 2;
-    const LONG top = box.top + (boxHeight - height) / 2;
-    return {left, top, left + width, top + height};
 }
 
 } // namespace zeltir::win32

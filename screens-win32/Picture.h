@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Pictures.h"
-#include "WindowTable.h"
 
 #include <optional>
 #include <string_view>
@@ -41,10 +40,5 @@ class PictureDecoder
   private:
     std::optional<GdiplusSession> gdiplus_;
 };
-
-// Where a picture of the given size is drawn in its box: centred, and scaled down with its
-// proportions kept when larger; or at its own size from the top-left corner (clipped by the
-// caller to the box).
-RECT placePicture(const RECT& box, SIZE picture, windowset::PicturePlacement placement);
 
 } // namespace zeltir::win32

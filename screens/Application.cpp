@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationTitleRule.h"
 #include "Controls.h"
 #include "PictureBox.h"
 
@@ -59,12 +60,7 @@ QString applicationTitle()
 
 QString applicationTitle(const QString& executablePath)
 {
-    QString name = QFileInfo(executablePath).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    if (dot >= 0) {
-        name.truncate(dot);
-    }
-    return name.left(1) + name.mid(1).toLower();
+    return qtText(windowset::applicationTitle(QFileInfo(executablePath).fileName().toStdString()));
 }
 
 } // namespace zeltir

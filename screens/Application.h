@@ -13,8 +13,8 @@ void prepareApplication();
 // be called before the QApplication exists.
 void decodeIconAhead();
 
-// The caption of messages and the error report: the executable's file name up to its first ".",
-// every character after the first in lower case.
+// The caption of messages and the error report: windowset::applicationTitle() of the
+// executable's file name.
 QString applicationTitle();
 QString applicationTitle(const QString& executablePath);
 

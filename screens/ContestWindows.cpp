@@ -1,11 +1,13 @@
 #include "ContestWindows.h"
 
 #include "Application.h"
-#include "FinishWindow.h"
+#include "Controls.h"
+#include "DisplayFacts.h"
 #include "RegistrationWindow.h"
 #include "StageWindow.h"
 #include "TitleWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -16,13 +18,26 @@ namespace {
 // keep the contest clock, are built by then all the same.
 constexpr int kBuildRestAtTheLatestMs = 500;
 
+windowset::Layout layOut(const windowset::Display& display)
+{
+    return {display, tahomaTextHeight(windowset::dpiFontPixels(display.dpi)),
+            expectedFrame(display.dpi)};
+}
+
 } // namespace
 
-ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers, TimeSource now)
-    : contest_(screens_, std::move(resultFiles), std::move(answers)), now_(std::move(now)),
-      form1_(std::make_unique<TitleWindow>(*this)), buildRestTimer_(new QTimer(this))
+ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers, TimeSource now,
+                               std::optional<windowset::Display> display)
+    : layout_(layOut(display ? *display : readDisplay())),
+      windows_([this] { buildOtherWindows(); }),
+      behaviour_(windows_, std::move(resultFiles), std::move(answers)), context_{behaviour_,
+                                                                                 layout_},
+      now_(std::move(now)), buildRestTimer_(new QTimer(this))
 {
-    screens_.add(form1_.get());
+    // Messages and the error report take the laid-out window font too.
+    QApplication::setFont(tahoma(layout_.windowFontPixels()));
+    form1_ = std::make_unique<TitleWindow>(context_);
+    windows_.add(form1_.get());
     buildRestTimer_->setObjectName(QStringLiteral("BuildRestTimer"));
     buildRestTimer_->setSingleShot(true);
     buildRestTimer_->setInterval(kBuildRestAtTheLatestMs);
@@ -40,16 +55,8 @@ void ContestWindows::startEarly()
 
 void ContestWindows::showMainWindow()
 {
-    screens_.show(Window::Form1);
+    behaviour_.show(Window::Form1);
     buildRestTimer_->start();
-}
-
-FormWindow* ContestWindows::window(Window window)
-{
-    if (!screens_.has(window)) {
-        buildOtherWindows();
-    }
-    return screens_.window(window);
 }
 
 bool ContestWindows::eventFilter(QObject* watched, QEvent* event)
@@ -64,19 +71,16 @@ bool ContestWindows::eventFilter(QObject* watched, QEvent* event)
 
 void ContestWindows::buildOtherWindows()
 {
-    if (screens_.has(Window::Form2)) {
+    if (windows_.has(Window::Form2)) {
         return;
     }
     buildRestTimer_->stop();
     form1_->removeEventFilter(this);
-    screens_.add(new RegistrationWindow(contest_, form1_.get()));
-    const StageWindow* clock = nullptr;
+    windows_.add(new RegistrationWindow(context_, form1_.get()));
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        auto* window = new StageWindow(stage, contest_, clock, now_, form1_.get());
-        clock = clock ? clock : window;
-        screens_.add(window);
+        windows_.add(new StageWindow(stage, context_, now_, form1_.get()));
     }
-    screens_.add(new FinishWindow(contest_, form1_.get()));
+    windows_.add(new FormWindow(windowset::windowDesign(Window::Form23), context_, form1_.get()));
 }
 
 } // namespace zeltir

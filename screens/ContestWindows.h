@@ -1,11 +1,14 @@
 #pragma once
 
-#include "Contest.h"
-#include "QtScreenSet.h"
+#include "Display.h"
+#include "Geometry.h"
+#include "QtWindows.h"
 #include "StageTimer.h"
+#include "WindowBehaviour.h"
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -24,10 +27,14 @@ class ContestWindows : public QObject
     Q_OBJECT
 
   public:
-    // The stage timers read the time from `now`.
+    // The stage timers read the time from `now`. The windows are laid out for `display`, or, when
+    // none is given, for the screens as readDisplay() finds them; a test passes its own to try
+    // another dpi or screen size. The window font's text height is measured either way. Make
+    // the QApplication first.
     explicit ContestWindows(ResultFileOptions resultFiles = {},
                             StageAnswers answers = StageAnswers(),
-                            TimeSource now = TickSchedule::Clock::now);
+                            TimeSource now = TickSchedule::Clock::now,
+                            std::optional<windowset::Display> display = std::nullopt);
     ~ContestWindows() override;
 
     // What can start before the QApplication exists, while Qt starts up: decoding the icon and
@@ -43,8 +50,10 @@ class ContestWindows : public QObject
     void showMainWindow();
 
     // The window. Asking for one of the other windows before they are built builds them first.
-    FormWindow* window(Window window);
-    ScreenSet& screens() { return screens_; }
+    FormWindow* window(Window window) { return windows_.window(window); }
+    ScreenSet& screens() { return behaviour_; }
+    windowset::WindowBehaviour& behaviour() { return behaviour_; }
+    const windowset::Layout& layout() const { return layout_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,8 +62,10 @@ class ContestWindows : public QObject
     // The one place the other windows are built; does nothing once they are.
     void buildOtherWindows();
 
-    QtScreenSet screens_;
-    Contest contest_;
+    windowset::Layout layout_;
+    QtWindows windows_;
+    windowset::WindowBehaviour behaviour_;
+    WindowContext context_;
     TimeSource now_;
     // Destroyed first, and with it every window it owns.
     std::unique_ptr<TitleWindow> form1_;

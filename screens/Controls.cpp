@@ -48,10 +48,7 @@ QComboBox* makeEditableCombo(QWidget* window)
 
 PictureBox* makePicture(QWidget* window, const windowset::WindowDesign& design)
 {
-    const auto placement = design.placement == windowset::PicturePlacement::TopLeft
-                               ? PictureBox::Placement::TopLeft
-                               : PictureBox::Placement::Centred;
-    return new PictureBox(qtText(design.picture.name), placement, window);
+    return new PictureBox(qtText(design.picture.name), design.placement, window);
 }
 
 QWidget* make(QWidget* window, const windowset::WindowDesign& design, const ControlDesign& control)
@@ -104,24 +101,22 @@ QFont tahoma(int pixels, bool bold)
 }
 
 QWidget* addControl(QWidget* window, const windowset::WindowDesign& design,
-                    const ControlDesign& control)
+                    const ControlDesign& control, const windowset::Layout& layout)
 {
     QWidget* widget = make(window, design, control);
     widget->setObjectName(qtText(control.name));
-    widget->setFont(tahoma(control.font.pixels, control.font.bold));
+    widget->setFont(tahoma(layout.fontPixels(control.font), control.font.bold));
     if (const QColor colour = colourOf(control.colour); colour.isValid()) {
         QPalette palette = widget->palette();
         palette.setColor(widget->foregroundRole(), colour);
         widget->setPalette(palette);
     }
-    const auto& [left, top, width, height] = control.box;
-    widget->setGeometry(left, top, width, height);
+    windowset::Box box = layout.box(control.box);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
-        if (textWidth > width) {
-            label->resize(textWidth, height);
-        }
+        box =
+            windowset::labelBox(box, QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }
+    widget->setGeometry(box.left, box.top, box.width, box.height);
     return widget;
 }
 

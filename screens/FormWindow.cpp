@@ -2,12 +2,10 @@
 
 #include "Controls.h"
 #include "FramePlacement.h"
-#include "IoError.h"
-#include "MessageWindow.h"
 
+#include <QAbstractButton>
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QScreen>
 
 namespace zeltir {
 namespace {
@@ -25,21 +23,26 @@ Qt::WindowFlags flagsFor(windowset::Frame frame, QWidget* owner)
 
 } // namespace
 
-FormWindow::FormWindow(const windowset::WindowDesign& design, QWidget* owner)
-    : QWidget(owner, flagsFor(design.frame, owner)), name_(design.window), frame_(design.frame)
+FormWindow::FormWindow(const windowset::WindowDesign& design, WindowContext& context,
+                       QWidget* owner)
+    : QWidget(owner, flagsFor(design.frame, owner)), name_(design.window), frame_(design.frame),
+      context_(context)
 {
+    const windowset::Layout& layout = context_.layout;
     setObjectName(QString::fromStdString(windowName(design.window)));
     setWindowTitle(QString::fromStdString(design.title));
-    setFixedSize(design.clientSize.width, design.clientSize.height);
-    setFont(tahoma(windowset::kWindowFontPixels));
+    const windowset::Size client = layout.clientSize(design.clientSize);
+    setFixedSize(client.width, client.height);
+    setFont(tahoma(layout.windowFontPixels()));
     QPalette background = palette();
     background.setColor(QPalette::Window, background.color(QPalette::Button));
     setPalette(background);
     setAutoFillBackground(true);
     for (const windowset::ControlDesign& control : design.controls) {
-        QWidget* widget = addControl(this, design, control);
+        QWidget* widget = addControl(this, design, control, layout);
         if (control.handler != windowset::Handler::None) {
-            buttons_.emplace_back(control.handler, qobject_cast<QAbstractButton*>(widget));
+            connect(qobject_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                    [this, handler = control.handler] { behaviour().press(name_, handler); });
         }
     }
     linkTabOrder(design.tabOrder);
@@ -50,16 +53,6 @@ void FormWindow::present()
     show();
     raise();
     activateWindow();
-}
-
-QAbstractButton* FormWindow::button(windowset::Handler role) const
-{
-    for (const auto& [handler, button] : buttons_) {
-        if (handler == role) {
-            return button;
-        }
-    }
-    qFatal("%s has no button for that handler", qPrintable(objectName()));
 }
 
 void FormWindow::linkTabOrder(const std::vector<std::string_view>& names)
@@ -76,23 +69,12 @@ void FormWindow::linkTabOrder(const std::vector<std::string_view>& names)
     }
 }
 
-void FormWindow::runHandler(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        // Whatever failed, the participant sees it as a failed write and can try again.
-        QWidget* mainWindow = parentWidget() ? parentWidget() : this;
-        showErrorReport(QString::fromStdString(errorReportText(error.what())), mainWindow);
-    }
-}
-
 void FormWindow::setVisible(bool visible)
 {
     // Placed before it is first shown, so that the window manager places the frame.
     if (visible && !placed_) {
         placed_ = true;
-        centreOnDesktop();
+        placeOnDesktop();
     }
     QWidget::setVisible(visible);
 }
@@ -119,28 +101,29 @@ void FormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     noteFrame(*this);
-    // Framing moves the client area; now that the frame is known, centre it for real.
+    // Framing moves the client area; now that the frame is known, place it for real.
     if (frameGuessed_ && !frameMargins(*this).isNull()) {
         frameGuessed_ = false;
-        centreOnDesktop();
+        placeOnDesktop();
     }
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    // Window managers may offer a close on a window that asks for no buttons: only a window with
-    // a close box takes it. The program's own closing is never refused.
-    if (event->spontaneous() && frame_ == windowset::Frame::NoCaptionButtons) {
+    // The program's own closing is never refused; a close asked for from outside goes through
+    // the behaviour, which hides the window itself when it takes the close.
+    if (event->spontaneous()) {
         event->ignore();
+        behaviour().requestClose(name_, frame_);
         return;
     }
     QWidget::closeEvent(event);
 }
 
-void FormWindow::centreOnDesktop()
+void FormWindow::placeOnDesktop()
 {
     frameGuessed_ = frameMargins(*this).isNull();
-    centreFrame(*this, screen()->virtualGeometry());
+    centreFrame(*this, context_.layout.display());
 }
 
 } // namespace zeltir

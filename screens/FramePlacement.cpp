@@ -1,5 +1,7 @@
 #include "FramePlacement.h"
 
+#include "Geometry.h"
+
 #include <QWidget>
 
 namespace zeltir {
@@ -17,18 +19,14 @@ QMargins frameMargins(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
-QPoint centredFrameOrigin(QSize client, const QMargins& frame, const QRect& area)
-{
-    const QSize outer = client.grownBy(frame);
-    return {area.x() + (area.width() - outer.width()) / 2,
-            area.y() + (area.height() - outer.height()) / 2};
-}
-
-void centreFrame(QWidget& window, const QRect& area)
+void centreFrame(QWidget& window, const windowset::Display& display)
 {
     const QMargins known = frameMargins(window);
     const QMargins frame = known.isNull() ? lastKnownFrame : known;
-    QPoint topLeft = centredFrameOrigin(window.size(), frame, area);
+    const QSize outer = window.size().grownBy(frame);
+    const windowset::Point origin =
+        windowset::centredFrameOrigin({outer.width(), outer.height()}, display);
+    QPoint topLeft(origin.x, origin.y);
     // move() places the frame of a window not created yet, and of one whose frame Qt knows; a
     // created window without a known frame is placed by its client area.
     if (known.isNull() && window.testAttribute(Qt::WA_WState_Created)) {

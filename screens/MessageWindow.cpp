@@ -1,6 +1,7 @@
 #include "MessageWindow.h"
 
 #include "Application.h"
+#include "DisplayFacts.h"
 #include "FramePlacement.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,7 @@ void MessageWindow::showEvent(QShowEvent* event)
     QMessageBox::showEvent(event);
     // Qt's message box lays its text out within half the screen width, and has its size only
     // now; it is centred on the screen whether or not its owner is visible.
-    centreFrame(*this, screen()->geometry());
+    centreFrame(*this, readDisplay(*screen()));
 }
 
 void showMessage(const QString& text, QWidget* owner)

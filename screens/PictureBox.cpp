@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include "Geometry.h"
 #include "JpegDecoder.h"
 #include "PngDecoder.h"
 
@@ -88,13 +89,9 @@ QRect PictureBox::pictureRect() const
 
 QRect PictureBox::placed(QSize size) const
 {
-    if (placement_ == Placement::TopLeft) {
-        return {QPoint(0, 0), size};
-    }
-    if (size.width() > width() || size.height() > height()) {
-        size.scale(this->size(), Qt::KeepAspectRatio);
-    }
-    return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
+    const windowset::Box place = windowset::placePicture({0, 0, width(), height()},
+                                                         {size.width(), size.height()}, placement_);
+    return {place.left, place.top, place.width, place.height};
 }
 
 void PictureBox::showEvent(QShowEvent* event)

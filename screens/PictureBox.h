@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowTable.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -26,11 +28,7 @@ class PictureBox : public QWidget
     Q_OBJECT
 
   public:
-    enum class Placement
-    {
-        Centred,
-        TopLeft
-    };
+    using Placement = windowset::PicturePlacement;
 
     PictureBox(QImage picture, Placement placement, QWidget* parent);
     PictureBox(QString pictureName, Placement placement, QWidget* parent);

@@ -1,8 +1,5 @@
 #include "RegistrationWindow.h"
 
-#include "Contest.h"
-#include "Controls.h"
-
 #include <QComboBox>
 #include <QCompleter>
 #include <QStyledItemDelegate>
@@ -10,16 +7,20 @@
 namespace zeltir {
 namespace {
 
-// The class list's items have the table's height, whatever the style would make of them.
+// The class list's items have the table's height as the layout scales it, whatever the style
+// would make of them.
 class ItemHeight : public QStyledItemDelegate
 {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    ItemHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), windowset::kClassItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
     }
+
+  private:
+    int height_;
 };
 
 // Typing completes the text in the field to the first item that begins with it, whatever the
@@ -35,36 +36,13 @@ void completeFromList(QComboBox& classBox)
 
 } // namespace
 
-RegistrationWindow::RegistrationWindow(Contest& contest, QWidget* owner)
-    : FormWindow(windowset::windowDesign(Window::Form2), owner), contest_(contest)
+RegistrationWindow::RegistrationWindow(WindowContext& context, QWidget* owner)
+    : FormWindow(windowset::windowDesign(Window::Form2), context, owner)
 {
     auto* classBox = control<QComboBox>("ComboBox1");
-    classBox->setItemDelegate(new ItemHeight(classBox));
+    classBox->setItemDelegate(
+        new ItemHeight(context.layout.pixels(windowset::kClassItemHeight), classBox));
     completeFromList(*classBox);
-    onPress(windowset::Handler::StartRun, &RegistrationWindow::Button1Click);
-    onPress(windowset::Handler::LeaveBeforeStart, &RegistrationWindow::Button2Click);
-}
-
-void RegistrationWindow::addClassItems()
-{
-    auto* classBox = control<QComboBox>("ComboBox1");
-    const QString shown = classBox->currentText();
-    // Filling an empty list makes its first item current, which would change the text.
-    for (const std::string_view item : windowset::kClassItems) {
-        classBox->addItem(qtText(item));
-    }
-    classBox->setCurrentIndex(-1);
-    classBox->setEditText(shown);
-}
-
-void RegistrationWindow::Button1Click()
-{
-    runHandler([this] { contest_.StartRun(); });
-}
-
-void RegistrationWindow::Button2Click()
-{
-    runHandler([this] { contest_.LeaveBeforeStart(); });
 }
 
 } // namespace zeltir

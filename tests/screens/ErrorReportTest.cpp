@@ -1,8 +1,9 @@
 #include "Application.h"
-#include "FormWindow.h"
+#include "ContestWindows.h"
 #include "IoError.h"
 #include "ProgramDriver.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <new>
 #include <stdexcept>
@@ -23,21 +24,9 @@ class ErrorReportTest : public QObject
     void anyExceptionOfAHandlerIsReportedAndTheWindowStays();
 };
 
-namespace {
-
-class FailingWindow : public FormWindow
-{
-  public:
-    FailingWindow() : FormWindow(windowset::windowDesign(Window::Form2), nullptr) {}
-
-    void press(const std::function<void()>& handler) { runHandler(handler); }
-};
-
-} // namespace
-
 void ErrorReportTest::anyExceptionOfAHandlerIsReportedAndTheWindowStays_data()
 {
-    QTest::addColumn<std::function<void()>>("handler");
+    QTest::addColumn<std::function<void()>>("failure");
     QTest::addColumn<QString>("report");
 
     QTest::newRow("I/O error") << std::function<void()>([] { throw IoError(kFileLocked); })
@@ -51,13 +40,18 @@ void ErrorReportTest::anyExceptionOfAHandlerIsReportedAndTheWindowStays_data()
 
 void ErrorReportTest::anyExceptionOfAHandlerIsReportedAndTheWindowStays()
 {
-    QFETCH(std::function<void()>, handler);
+    QFETCH(std::function<void()>, failure);
     QFETCH(QString, report);
-    FailingWindow window;
+    // The answer check of stage 1 fails as the case says.
+    ContestWindows windows({}, StageAnswers(kAnswerTable, [failure](auto, auto, auto) {
+                               failure();
+                               return AnswerDigest{};
+                           }));
+    FormWindow& window = *windows.window(Window::Form3);
     window.present();
     MessageAnswerer answerer;
 
-    window.press(handler);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QCOMPARE(answerer.texts(), QStringList{report});
     QCOMPARE(answerer.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(answerer.messages.first().caption, applicationTitle());

@@ -37,7 +37,6 @@ class WindowSetTest : public QObject
 
     void windows_data();
     void windows();
-    void frameIsCentredWithItsTitleBar();
     void otherWindowsAreBuiltOnceTheTitleScreenIsPainted();
     void otherWindowsAreBuiltWhenFirstAskedFor();
     void registrationPressedBeforeTheRestIsBuiltOpensIt();
@@ -142,17 +141,6 @@ void WindowSetTest::windows()
     // The offscreen platform draws no frames: the client area itself is centred.
     const QRect desktop = window->screen()->virtualGeometry();
     QCOMPARE(window->frameGeometry().center(), desktop.center());
-}
-
-void WindowSetTest::frameIsCentredWithItsTitleBar()
-{
-    // A frame with a 24-pixel title bar and 4-pixel borders, as a window manager draws it.
-    const QMargins frame(4, 24, 4, 4);
-    const QRect area(0, 0, 1920, 1080);
-    const QSize client(854, 588);
-    const QRect framed(centredFrameOrigin(client, frame, area), client.grownBy(frame));
-    QCOMPARE(framed.center(), area.center());
-    QCOMPARE(framed.topLeft(), QPoint((1920 - 862) / 2, (1080 - 616) / 2));
 }
 
 namespace {

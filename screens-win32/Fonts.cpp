@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "Fonts.h"
 
 #include "Utf16.h"
 
@@ -60,33 +60,6 @@ HFONT createTahoma(int pixels, bool bold)
     const std::wstring family = widen(windowset::kFontFamily);
     family.copy(description.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&description);
-}
-
-Layout Layout::forScreen()
-{
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    HFONT font = createTahoma(MulDiv(windowset::kWindowFontPixels, dpi, 96), false);
-    HGDIOBJ previous = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, previous);
-    DeleteObject(font);
-    ReleaseDC(nullptr, screen);
-    return Layout(dpi, metrics.tmHeight);
-}
-
-int Layout::fontPixels(const windowset::Font& font) const
-{
-    const bool windowFont = font.pixels == windowset::kWindowFontPixels && !font.bold;
-    return windowFont ? windowFontPixels() : scale(font.pixels);
-}
-
-RECT Layout::box(const windowset::Box& box) const
-{
-    const int left = scale(box.left);
-    const int top = scale(box.top);
-    return {left, top, left + scale(box.width), top + scale(box.height)};
 }
 
 Fonts::~Fonts()

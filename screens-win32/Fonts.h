@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Geometry.h"
 #include "WindowTable.h"
 
 #include <vector>
@@ -23,35 +24,11 @@ class EmbeddedFonts
     HANDLE added_ = nullptr;
 };
 
-// Turns the window table's 96-dpi pixels into the screen's. The window font is scaled with the
-// dpi; when its text height then differs from the 13 pixels it has at 96 dpi, client sizes,
-// control boxes and the controls' own fonts are scaled by the ratio of the two heights.
-class Layout
-{
-  public:
-    Layout(int dpi, int textHeight) : dpi_(dpi), textHeight_(textHeight) {}
-    // Measures the window font on the screen.
-    static Layout forScreen();
-
-    // The window font's character height at this dpi.
-    int windowFontPixels() const { return MulDiv(windowset::kWindowFontPixels, dpi_, 96); }
-    // A control's own font's character height.
-    int fontPixels(const windowset::Font& font) const;
-    int scale(int pixels) const { return MulDiv(pixels, textHeight_, kTextHeightAt96Dpi); }
-    RECT box(const windowset::Box& box) const;
-
-  private:
-    static constexpr int kTextHeightAt96Dpi = 13;
-
-    int dpi_;
-    int textHeight_;
-};
-
 // The fonts of the window table, made once each and kept until this is destroyed.
 class Fonts
 {
   public:
-    explicit Fonts(const Layout& layout) : layout_(layout) {}
+    explicit Fonts(const windowset::Layout& layout) : layout_(layout) {}
     ~Fonts();
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
@@ -65,7 +42,7 @@ class Fonts
         HFONT handle;
     };
 
-    const Layout& layout_;
+    const windowset::Layout& layout_;
     std::vector<Made> made_;
 };
 

@@ -1,4 +1,4 @@
-#include "Win32ScreenSet.h"
+#include "Win32Windows.h"
 
 #include "ApplicationTitle.h"
 #include "FormWindow.h"
@@ -40,59 +40,59 @@ std::vector<HWND> enabledWindowsExcept(HWND owner)
 
 } // namespace
 
-Win32ScreenSet::Win32ScreenSet() : title_(applicationTitle()) {}
+Win32Windows::Win32Windows() : title_(applicationTitle()) {}
 
-void Win32ScreenSet::add(FormWindow& window)
+void Win32Windows::add(FormWindow& window)
 {
     windows_.at(static_cast<std::size_t>(window.name()) - 1) = &window;
 }
 
-FormWindow& Win32ScreenSet::window(Window window) const
+FormWindow& Win32Windows::window(Window window) const
 {
     return *windows_.at(static_cast<std::size_t>(window) - 1);
 }
 
-void Win32ScreenSet::show(Window window)
+void Win32Windows::show(Window window)
 {
     this->window(window).present();
 }
 
-void Win32ScreenSet::hide(Window window)
+void Win32Windows::hide(Window window)
 {
     ShowWindow(this->window(window).handle(), SW_HIDE);
 }
 
-std::string Win32ScreenSet::title(Window window) const
+std::string Win32Windows::title(Window window) const
 {
     return windowText(this->window(window).handle());
 }
 
-void Win32ScreenSet::setTitle(Window window, const std::string& text)
+void Win32Windows::setTitle(Window window, const std::string& text)
 {
     SetWindowTextW(this->window(window).handle(), widen(text).c_str());
 }
 
-std::string Win32ScreenSet::text(Window window, Control control) const
+std::string Win32Windows::text(Window window, Control control) const
 {
     return windowText(this->control(window, control));
 }
 
-void Win32ScreenSet::setText(Window window, Control control, const std::string& text)
+void Win32Windows::setText(Window window, Control control, const std::string& text)
 {
     SetWindowTextW(this->control(window, control), widen(text).c_str());
 }
 
-void Win32ScreenSet::message(const std::string& text)
+void Win32Windows::message(const std::string& text)
 {
     showMessageBox(text, 0);
 }
 
-void Win32ScreenSet::errorReport(const std::string& text)
+void Win32Windows::errorReport(const std::string& text)
 {
     showMessageBox(text, MB_ICONSTOP);
 }
 
-void Win32ScreenSet::showMessageBox(const std::string& text, UINT icon)
+void Win32Windows::showMessageBox(const std::string& text, UINT icon)
 {
     HWND owner = window(Window::Form1).handle();
     HWND active = GetActiveWindow();
@@ -105,7 +105,7 @@ void Win32ScreenSet::showMessageBox(const std::string& text, UINT icon)
     for (HWND window : disabled) {
         EnableWindow(window, TRUE);
     }
-    if (quitPosted_) {
+    if (ended_) {
         // The quit that closed the message box still has to end the program's own loop.
         PostQuitMessage(0);
     } else if (active && IsWindowVisible(active)) {
@@ -113,25 +113,14 @@ void Win32ScreenSet::showMessageBox(const std::string& text, UINT icon)
     }
 }
 
-void Win32ScreenSet::close(Window window)
+void Win32Windows::endProgram()
 {
-    if (window == Window::Form1) {
-        quitRequested_ = true;
-    } else {
-        hide(window);
-    }
+    ended_ = true;
+    PostQuitMessage(0);
 }
 
-void Win32ScreenSet::postRequestedQuit()
-{
-    if (quitRequested_ && !quitPosted_) {
-        quitPosted_ = true;
-        PostQuitMessage(0);
-    }
-}
-
-void Win32ScreenSet::appendItems(Window window, Control control,
-                                 std::span<const std::string_view> items)
+void Win32Windows::appendItems(Window window, Control control,
+                               std::span<const std::string_view> items)
 {
     HWND box = this->control(window, control);
     const std::wstring shown = widen(windowText(box));
@@ -141,7 +130,7 @@ void Win32ScreenSet::appendItems(Window window, Control control,
     SetWindowTextW(box, shown.c_str());
 }
 
-HWND Win32ScreenSet::control(Window window, Control control) const
+HWND Win32Windows::control(Window window, Control control) const
 {
     return this->window(window).control(controlName(control));
 }

@@ -1,5 +1,6 @@
-#include "QtScreenSet.h"
+#include "QtWindows.h"
 
+#include "Controls.h"
 #include "MessageWindow.h"
 
 #include <QApplication>
@@ -9,44 +10,47 @@
 
 namespace zeltir {
 
-void QtScreenSet::add(FormWindow* window)
+void QtWindows::add(FormWindow* window)
 {
     windows_.at(static_cast<std::size_t>(window->name()) - 1) = window;
 }
 
-bool QtScreenSet::has(Window window) const
+bool QtWindows::has(Window window) const
 {
     return windows_.at(static_cast<std::size_t>(window) - 1) != nullptr;
 }
 
-FormWindow* QtScreenSet::window(Window window) const
+FormWindow* QtWindows::window(Window window) const
 {
+    if (!has(window)) {
+        buildMissing_();
+    }
     FormWindow* added = windows_.at(static_cast<std::size_t>(window) - 1);
-    Q_ASSERT_X(added, "QtScreenSet::window", "the window has not been added");
+    Q_ASSERT_X(added, "QtWindows::window", "the window has not been added");
     return added;
 }
 
-void QtScreenSet::show(Window window)
+void QtWindows::show(Window window)
 {
     this->window(window)->present();
 }
 
-void QtScreenSet::hide(Window window)
+void QtWindows::hide(Window window)
 {
     this->window(window)->hide();
 }
 
-std::string QtScreenSet::title(Window window) const
+std::string QtWindows::title(Window window) const
 {
     return this->window(window)->windowTitle().toStdString();
 }
 
-void QtScreenSet::setTitle(Window window, const std::string& text)
+void QtWindows::setTitle(Window window, const std::string& text)
 {
     this->window(window)->setWindowTitle(QString::fromStdString(text));
 }
 
-std::string QtScreenSet::text(Window window, Control control) const
+std::string QtWindows::text(Window window, Control control) const
 {
     const QWidget* widget = this->control(window, control);
     if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
@@ -58,7 +62,7 @@ std::string QtScreenSet::text(Window window, Control control) const
     return qobject_cast<const QLabel*>(widget)->text().toStdString();
 }
 
-void QtScreenSet::setText(Window window, Control control, const std::string& text)
+void QtWindows::setText(Window window, Control control, const std::string& text)
 {
     QWidget* widget = this->control(window, control);
     const QString value = QString::fromStdString(text);
@@ -71,21 +75,34 @@ void QtScreenSet::setText(Window window, Control control, const std::string& tex
     }
 }
 
-void QtScreenSet::message(const std::string& text)
+void QtWindows::appendItems(Window window, Control control, std::span<const std::string_view> items)
+{
+    auto* box = qobject_cast<QComboBox*>(this->control(window, control));
+    const QString shown = box->currentText();
+    for (const std::string_view item : items) {
+        box->addItem(qtText(item));
+    }
+    // Filling an empty list makes its first item current, which would change the text.
+    box->setCurrentIndex(-1);
+    box->setEditText(shown);
+}
+
+void QtWindows::message(const std::string& text)
 {
     showMessage(QString::fromStdString(text), window(Window::Form1));
 }
 
-void QtScreenSet::close(Window window)
+void QtWindows::errorReport(const std::string& text)
 {
-    if (window == Window::Form1) {
-        QCoreApplication::quit();
-    } else {
-        this->window(window)->hide();
-    }
+    showErrorReport(QString::fromStdString(text), window(Window::Form1));
 }
 
-QWidget* QtScreenSet::control(Window window, Control control) const
+void QtWindows::endProgram()
+{
+    QCoreApplication::quit();
+}
+
+QWidget* QtWindows::control(Window window, Control control) const
 {
     return this->window(window)->findChild<QWidget*>(QString::fromStdString(controlName(control)),
                                                      Qt::FindDirectChildrenOnly);
