@@ -2,6 +2,11 @@
 # no DLL beside it (no C++ runtime, libgcc or winpthread DLL).
 add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601)
 add_link_options(-static)
+# Sections aligned in the file as in memory: Wine can then map the program's file as it stands,
+# where with the linker's 512-byte default it reads every section into fresh memory at each start,
+# the pictures and the libraries' debug information included (about 10 MiB for zeltir.exe; the
+# read cost its start 10 MiB of memory and tens of milliseconds).
+add_link_options(-Wl,--file-alignment=0x1000)
 
 option(ZELTIR_BENCHMARKS "Build the start-up benchmark (run_win32_benchmarks, not the tests)" ON)
 

@@ -80,6 +80,8 @@ void ContestWindows::showMainWindow()
 {
     behaviour_.show(Window::Form1);
     HWND mainWindow = made_.front()->handle();
+    // Drawn before the other windows are made, which takes longer than all that came before.
+    UpdateWindow(mainWindow);
     for (int number = 2; number <= kWindowCount; ++number) {
         add(Window{number}, mainWindow);
     }

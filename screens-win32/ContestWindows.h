@@ -31,8 +31,8 @@ struct WindowOptions
 // title screen Form1 first, as the main window that owns the others) and living until this is
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
 //
-// The title screen is shown before the other windows are created, all before the message loop
-// runs: the screen shows the program as soon as its first window is made.
+// The title screen is shown and drawn before the other windows are created, all before the
+// message loop runs: the screen shows the program as soon as its first window is made.
 class ContestWindows
 {
   public:

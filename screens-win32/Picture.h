@@ -8,7 +8,9 @@
 
 namespace zeltir::win32 {
 
-// GDI+ from construction to destruction; pictures are decoded only in between.
+// GDI+ from construction to destruction, with the memory stream that feeds it the embedded bytes.
+// Both come from their DLLs only here: loading them, and the COM libraries GDI+ brings along, at
+// the program's start put off the title screen's first showing.
 class GdiplusSession
 {
   public:
@@ -17,7 +19,12 @@ class GdiplusSession
     GdiplusSession(const GdiplusSession&) = delete;
     GdiplusSession& operator=(const GdiplusSession&) = delete;
 
+    // The picture in the bytes; null when they cannot be decoded or GDI+ did not start.
+    HBITMAP decode(const void* bytes, UINT size) const;
+
   private:
+    HMODULE gdiplus_;
+    HMODULE shlwapi_;
     ULONG_PTR token_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz target of the result file name and line with clang, in its own build folder,
-# and runs it for a bounded time (ZELTIR_FUZZ_SECONDS, default 60) over the committed corpus.
+# Builds the fuzz targets with clang, in their own build folder, and runs each for a bounded time
+# (ZELTIR_FUZZ_SECONDS, default 60) over its committed corpus: the result file's name and line
+# (tests/fuzz/corpus), and the standings tool's reader and outputs (tests/fuzz/standings-corpus).
 # New inputs go to a scratch folder; a finding is saved as build-fuzz/crash-* and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,7 @@ build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DZELTIR_FUZZ=ON
-cmake --build "$build" --target result_input_fuzz
+cmake --build "$build" --target result_input_fuzz standings_input_fuzz
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -17,11 +18,16 @@ trap 'rm -rf "$scratch"' EXIT
 if [[ -d /dev/shm && -w /dev/shm ]]; then
     export TMPDIR=/dev/shm
 fi
-# The fuzzer reports every new input; keep that in a log and show it only on a finding.
-if ! "$build/tests/fuzz/result_input_fuzz" -max_total_time="${ZELTIR_FUZZ_SECONDS:-60}" \
-    -max_len=8192 -timeout=10 -print_final_stats=1 -artifact_prefix="$build/" \
-    "$scratch" tests/fuzz/corpus >"$build/fuzz.log" 2>&1; then
-    tail -n 60 "$build/fuzz.log"
-    exit 1
-fi
-grep '^stat::' "$build/fuzz.log"
+for target in result_input_fuzz:corpus standings_input_fuzz:standings-corpus; do
+    fuzzer=${target%%:*}
+    mkdir "$scratch/$fuzzer"
+    # The fuzzer reports every new input; keep that in a log and show it only on a finding.
+    if ! "$build/tests/fuzz/$fuzzer" -max_total_time="${ZELTIR_FUZZ_SECONDS:-60}" \
+        -max_len=8192 -timeout=10 -print_final_stats=1 -artifact_prefix="$build/" \
+        "$scratch/$fuzzer" "tests/fuzz/${target#*:}" >"$build/$fuzzer.log" 2>&1; then
+        tail -n 60 "$build/$fuzzer.log"
+        exit 1
+    fi
+    echo "$fuzzer:"
+    grep '^stat::' "$build/$fuzzer.log"
+done

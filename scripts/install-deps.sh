@@ -25,7 +25,7 @@ other_packages=(
     libcsv-dev
     xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
     dpkg-dev
-    libbenchmark-dev libxcb1-dev dbus-daemon python3
+    libbenchmark-dev libxcb1-dev dbus-daemon python3 time valgrind
     g++-mingw-w64-x86-64-posix libgcrypt-mingw-w64-dev libgpg-error-mingw-w64-dev googletest
     wine wine64
 )

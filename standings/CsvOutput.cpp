@@ -1,44 +1,133 @@
 #include "CsvOutput.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace zeltir::standings {
 namespace {
 
-// Every field is quoted and its quotes doubled, so no text a name can hold breaks a record.
-void appendQuoted(std::string& line, std::string_view field)
+// Records are gathered into blocks of about this size, each written with one call.
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+constexpr std::size_t kFirstBlockSize = std::size_t{1} << 12;
+
+// The first characters that make a spreadsheet read a cell as a formula, or trim its way to
+// one. Names, class and school are whatever a participant typed.
+bool startsFormula(std::string_view field)
 {
-    line += '"';
-    for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
-        line.append(field.substr(0, quote + 1)) += '"';
-        field.remove_prefix(quote + 1);
+    if (field.empty()) {
+        return false;
     }
-    line.append(field) += '"';
+    switch (field.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
 }
 
-// Writes one record; `line` is only a buffer kept between records.
-template <typename Cells> void writeRecord(std::ostream& out, const Cells& cells, std::string& line)
+// Every field is quoted and its quotes doubled, so no text a name can hold breaks a record; a
+// field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text.
+char* writeQuoted(char* out, std::string_view field)
 {
-    line.clear();
-    for (const auto& cell : cells) {
-        if (!line.empty()) {
-            line += ',';
-        }
-        appendQuoted(line, cell);
+    *out++ = '"';
+    if (startsFormula(field)) {
+        *out++ = '\'';
     }
-    line += "\r\n";
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    // An empty field may have no bytes at all to search.
+    for (const char* quote; !field.empty() && (quote = static_cast<const char*>(std::memchr(
+                                                   field.data(), '"', field.size()))) != nullptr;) {
+        const std::size_t through = static_cast<std::size_t>(quote - field.data()) + 1;
+        out = std::copy_n(field.data(), through, out);
+        *out++ = '"';
+        field.remove_prefix(through);
+    }
+    out = std::copy_n(field.data(), field.size(), out);
+    *out++ = '"';
+    return out;
 }
+
+// Records gathered in a block of memory of its own, written out when it is full.
+class Block
+{
+  public:
+    explicit Block(std::ostream& out) : out_(out), bytes_(kFirstBlockSize) {}
+    ~Block() { flush(); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    void append(std::string_view text)
+    {
+        makeRoom(text.size());
+        used_ = static_cast<std::size_t>(std::copy_n(text.data(), text.size(), end()) - begin());
+    }
+
+    void appendRecord(const std::array<std::string_view, kColumnCount>& cells)
+    {
+        std::size_t most = 2;
+        for (const std::string_view cell : cells) {
+            most += 2 * cell.size() + 4;
+        }
+        makeRoom(most);
+        char* out = end();
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column > 0) {
+                *out++ = ',';
+            }
+            out = writeQuoted(out, cells[column]);
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+        used_ = static_cast<std::size_t>(out - begin());
+    }
+
+  private:
+    char* begin() { return bytes_.data(); }
+    char* end() { return bytes_.data() + used_; }
+
+    // A block grows to kBlockSize before it is first written out, so a short table costs little.
+    void makeRoom(std::size_t size)
+    {
+        if (used_ + size <= bytes_.size()) {
+            return;
+        }
+        if (bytes_.size() < kBlockSize) {
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + size));
+            return;
+        }
+        flush();
+        if (size > bytes_.size()) {
+            bytes_.resize(size);
+        }
+    }
+
+    void flush()
+    {
+        out_.write(bytes_.data(), static_cast<std::streamsize>(used_));
+        used_ = 0;
+    }
+
+    std::ostream& out_;
+    std::vector<char> bytes_;
+    std::size_t used_ = 0;
+};
 
 } // namespace
 
 void writeCsv(std::ostream& out, const TableRows& rows)
 {
-    out << "\xef\xbb\xbf";
-    std::string line;
-    writeRecord(out, kColumnTitles, line);
-    TableRow row;
+    Block block(out);
+    block.append("\xef\xbb\xbf");
+    block.appendRecord(kColumnTitles);
+    RowCells row;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows.fill(index, row);
-        writeRecord(out, row, line);
+        block.appendRecord(row.all());
     }
 }
 

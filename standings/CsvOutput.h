@@ -9,7 +9,9 @@ namespace zeltir::standings {
 // The standings as RFC 4180 CSV: comma-separated, every field quoted with inner quotes
 // doubled, CR LF line ends, a title row first, the note column always present. It starts with
 // the UTF-8 byte-order mark, without which spreadsheets on Windows take the file for the
-// local code page.
+// local code page. A field beginning with "=", "+", "-", "@", a tab or a carriage return gets a
+// leading apostrophe, so that a spreadsheet shows it as text and evaluates nothing; no text the
+// tool makes itself begins so, and every other field keeps its bytes.
 void writeCsv(std::ostream& out, const TableRows& rows);
 
 } // namespace zeltir::standings

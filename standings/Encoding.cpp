@@ -3,13 +3,67 @@
 #include "Windows1251.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace zeltir::standings {
 
+namespace {
+
+// Each byte's UTF-8 form in the low three bytes, as many as it takes, and that length in the
+// high byte: made once from the core's code page, which holds the page's one definition.
+using DecodeTable = std::array<std::uint32_t, 256>;
+
+DecodeTable makeDecodeTable()
+{
+    DecodeTable table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        const std::string utf8 = zeltir::fromWindows1251(std::string(1, static_cast<char>(byte)));
+        std::uint32_t entry = static_cast<std::uint32_t>(utf8.size()) << 24;
+        for (std::size_t at = 0; at < utf8.size(); ++at) {
+            entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(utf8[at])) << (8 * at);
+        }
+        table[byte] = entry;
+    }
+    return table;
+}
+
+const DecodeTable kDecodeTable = makeDecodeTable();
+
+} // namespace
+
+char* writeWindows1251AsUtf8(std::string_view bytes, char* out)
+{
+    // Each character is written as the four bytes of its entry, first byte lowest, of which the
+    // next character writes over the rest.
+    static_assert(std::endian::native == std::endian::little);
+    for (const char byte : bytes) {
+        const std::uint32_t entry = kDecodeTable[static_cast<unsigned char>(byte)];
+        std::memcpy(out, &entry, sizeof entry);
+        out += entry >> 24;
+    }
+    return out;
+}
+
+std::string_view decodeWindows1251(std::string_view bytes, std::string& buffer)
+{
+    const std::size_t room = 3 * bytes.size() + 1;
+    if (buffer.size() < room) {
+        buffer.resize(room);
+    }
+    const char* end = writeWindows1251AsUtf8(bytes, buffer.data());
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
 DecodedText fromWindows1251(std::string_view bytes)
 {
+    std::string buffer;
+    const std::size_t size = decodeWindows1251(bytes, buffer).size();
+    buffer.resize(size);
     // 0x98 is the one byte the code page leaves without a character.
-    return {zeltir::fromWindows1251(bytes), bytes.find('\x98') == std::string_view::npos};
+    return {std::move(buffer), bytes.find('\x98') == std::string_view::npos};
 }
 
 bool isAscii(std::string_view bytes)
@@ -56,6 +110,21 @@ bool isWellFormedUtf8(std::string_view bytes)
         at += length;
     }
     return true;
+}
+
+std::size_t controlCharacterLength(std::string_view utf8)
+{
+    if (utf8.empty()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(utf8[0]);
+    if (lead < 0x20 || lead == 0x7f) {
+        return 1;
+    }
+    const bool c1 = lead == 0xc2 && utf8.size() > 1 &&
+                    static_cast<unsigned char>(utf8[1]) >= 0x80 &&
+                    static_cast<unsigned char>(utf8[1]) < 0xa0;
+    return c1 ? 2 : 0;
 }
 
 std::size_t characterCount(std::string_view utf8)

@@ -1,5 +1,6 @@
 #include "HtmlOutput.h"
 
+#include "Encoding.h"
 #include "ReachChart.h"
 
 #include <algorithm>
@@ -50,12 +51,14 @@ constexpr std::size_t kSchoolsPerColumn = 50;
 // Rows per block of the full table.
 constexpr std::size_t kRowsPerBlock = 100;
 
+// Markup characters as entities; a control character as "?", as on the terminal, but tab and
+// carriage return, which HTML takes for white space.
 std::string escaped(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        switch (text[at]) {
         case '&':
             out += "&amp;";
             break;
@@ -72,7 +75,14 @@ std::string escaped(std::string_view text)
             out += "&#39;";
             break;
         default:
-            out += c;
+            const std::size_t control =
+                text[at] == '\t' || text[at] == '\r' ? 0 : controlCharacterLength(text.substr(at));
+            if (control > 0) {
+                out += '?';
+                at += control - 1;
+            } else {
+                out += text[at];
+            }
         }
     }
     return out;
@@ -143,7 +153,7 @@ void writeTable(std::ostream& out, const TableRows& rows)
     constexpr std::string_view kFoot = "</tbody>\n</table>\n</div>\n";
 
     out << "<section class=\"table\">\n<h2>Все участия</h2>\n";
-    TableRow row;
+    RowCells row;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (index % kRowsPerBlock == 0) {
             out << (index == 0 ? "" : kFoot) << "<div class=\"block\">\n" << head;
@@ -167,7 +177,10 @@ void writeFoot(std::ostream& out, const PageFacts& facts)
     out << "<footer>" << escaped(facts.contest) << ". Страница составлена " << escaped(facts.madeAt)
         << " из файлов: ";
     for (std::size_t at = 0; at < facts.files.size(); ++at) {
-        out << (at == 0 ? "" : ", ") << escaped(facts.files[at]);
+        // A path that is not UTF-8 is read as Windows-1251, as the school in a file name is.
+        const std::string& file = facts.files[at];
+        out << (at == 0 ? "" : ", ")
+            << escaped(isWellFormedUtf8(file) ? file : fromWindows1251(file).utf8);
     }
     out << ".</footer>\n";
 }

@@ -1,17 +1,56 @@
 #include "LineParser.h"
 
 #include "ResultLine.h"
+#include "Windows1251.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zeltir::standings {
 namespace {
 
 constexpr int kLastStage = 20;
 
+// The pieces are a few bytes long: comparing them byte by byte in place is quicker than a call
+// for each place they might stand.
+bool standsAt(std::string_view text, std::size_t at, std::string_view piece)
+{
+    for (std::size_t next = 0; next < piece.size(); ++next) {
+        if (text[at + next] != piece[next]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool endsWith(std::string_view text, std::string_view piece)
+{
+    return text.size() >= piece.size() && standsAt(text, text.size() - piece.size(), piece);
+}
+
+std::size_t findFirst(std::string_view text, std::string_view piece)
+{
+    for (std::size_t at = 0; at + piece.size() <= text.size(); ++at) {
+        if (standsAt(text, at, piece)) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t findLast(std::string_view text, std::string_view piece)
+{
+    for (std::size_t at = text.size() - std::min(text.size(), piece.size()) + 1; at-- > 0;) {
+        if (at + piece.size() <= text.size() && standsAt(text, at, piece)) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 bool consumeSuffix(std::string_view& text, std::string_view suffix)
 {
-    if (!text.ends_with(suffix)) {
+    if (!endsWith(text, suffix)) {
         return false;
     }
     text.remove_suffix(suffix.size());
@@ -29,10 +68,9 @@ int clockSeconds(std::string_view text)
     if (text.size() != 8 || text[2] != ':' || text[5] != ':') {
         return -1;
     }
-    for (const std::size_t at : {0, 1, 3, 4, 6, 7}) {
-        if (!isDigit(text[at])) {
-            return -1;
-        }
+    if (!isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[3]) || !isDigit(text[4]) ||
+        !isDigit(text[6]) || !isDigit(text[7])) {
+        return -1;
     }
     const auto field = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
     const int minutes = field(3);
@@ -55,10 +93,10 @@ int stageNumber(std::string_view label)
 }
 
 // Takes the status separator and `status` off the end of `text`, or leaves it as it was.
-bool consumeStatus(std::string_view& text, std::string_view status)
+bool consumeStatus(std::string_view& text, std::string_view status, const LinePieces& pieces)
 {
     std::string_view rest = text;
-    if (!consumeSuffix(rest, status) || !consumeSuffix(rest, kStatusSeparator)) {
+    if (!consumeSuffix(rest, status) || !consumeSuffix(rest, pieces.statusSeparator)) {
         return false;
     }
     text = rest;
@@ -77,12 +115,12 @@ std::string quoted(std::string_view text)
 
 // Reads the stage piece, label, time piece, time, status separator and status off the end of
 // `rest`.
-std::variant<ResultEntry, LineError> readStartedTail(std::string_view& rest)
+std::optional<LineError> readStartedTail(std::string_view& rest, const LinePieces& pieces,
+                                         ResultEntry& entry)
 {
-    ResultEntry entry;
-    if (consumeStatus(rest, kEarlyStatus)) {
+    if (consumeStatus(rest, pieces.earlyStatus, pieces)) {
         entry.ending = Ending::Early;
-    } else if (consumeStatus(rest, kTimedOutStatus)) {
+    } else if (consumeStatus(rest, pieces.timedOutStatus, pieces)) {
         entry.ending = Ending::TimedOut;
     } else {
         return error("нет окончания " + quoted(endingText(Ending::Early)) + ", " +
@@ -92,25 +130,29 @@ std::variant<ResultEntry, LineError> readStartedTail(std::string_view& rest)
     }
 
     constexpr std::size_t kClockLength = 8;
-    if (rest.size() >= kClockLength && clockSeconds(rest.substr(rest.size() - kClockLength)) >= 0 &&
-        rest.substr(0, rest.size() - kClockLength).ends_with(kTimePiece)) {
-        entry.time = rest.substr(rest.size() - kClockLength);
-        entry.timeSeconds = clockSeconds(entry.time);
-        rest.remove_suffix(kClockLength);
+    if (rest.size() >= kClockLength) {
+        const std::string_view time = rest.substr(rest.size() - kClockLength);
+        const int seconds = clockSeconds(time);
+        if (seconds >= 0 &&
+            rest.substr(0, rest.size() - kClockLength).ends_with(pieces.timePiece)) {
+            entry.time = time;
+            entry.timeSeconds = seconds;
+            rest.remove_suffix(kClockLength);
+        }
     }
-    if (!consumeSuffix(rest, kTimePiece)) {
+    if (!consumeSuffix(rest, pieces.timePiece)) {
         return error("нет времени вида " + quoted(std::string(kTimePiece) + "ЧЧ:ММ:СС"));
     }
 
     // The labels never hold the stage piece, so its last occurrence starts the label.
-    const std::size_t stageAt = rest.rfind(kStagePiece);
+    const std::size_t stageAt = findLast(rest, pieces.stagePiece);
     if (stageAt == std::string_view::npos) {
         return error("нет " + quoted(shownPiece(kStagePiece)));
     }
-    const std::string_view label = rest.substr(stageAt + kStagePiece.size());
+    const std::string_view label = rest.substr(stageAt + pieces.stagePiece.size());
     rest = rest.substr(0, stageAt);
 
-    if (label == kFinishedLabel) {
+    if (label == pieces.finishedLabel) {
         entry.reach = Reach::Finished;
     } else if (label.empty()) {
         entry.reach = Reach::NeverStarted;
@@ -129,46 +171,86 @@ std::variant<ResultEntry, LineError> readStartedTail(std::string_view& rest)
     if (label.empty() && entry.ending != Ending::TimedOut) {
         return error("без этапа и времени бывает только " + quoted(endingText(Ending::TimedOut)));
     }
-    return entry;
+    return std::nullopt;
+}
+
+// The school in the line as the file name gives it; the usual school, which has no "\\", "/" or
+// ":", is compared without making its name form.
+bool sameSchool(std::string_view school, std::string_view fileSchool)
+{
+    if (school == fileSchool && std::none_of(school.begin(), school.end(), [](char c) {
+            return c == '\\' || c == '/' || c == ':';
+        })) {
+        return true;
+    }
+    return SchoolNameForm(school) == fileSchool;
+}
+
+LinePieces piecesIn(std::string (*encode)(std::string_view))
+{
+    return {encode(kFieldSeparator),  encode(kStagePiece),     encode(kTimePiece),
+            encode(kStatusSeparator), encode(kNotStartedTail), encode(kFinishedLabel),
+            encode(kEarlyStatus),     encode(kTimedOutStatus)};
+}
+
+std::string asItIs(std::string_view text)
+{
+    return std::string(text);
 }
 
 } // namespace
 
+const LinePieces& utf8Pieces()
+{
+    static const LinePieces pieces = piecesIn(asItIs);
+    return pieces;
+}
+
+const LinePieces& windows1251Pieces()
+{
+    static const LinePieces pieces = piecesIn(toWindows1251);
+    return pieces;
+}
+
 std::variant<ResultEntry, LineError> parseResultLine(std::string_view line,
                                                      std::string_view fileSchool)
+{
+    return parseResultLine(line, fileSchool, utf8Pieces());
+}
+
+std::variant<ResultEntry, LineError>
+parseResultLine(std::string_view line, std::string_view fileSchool, const LinePieces& pieces)
 {
     if (line.empty()) {
         return error("пустая строка");
     }
     std::string_view rest = line;
     ResultEntry entry;
-    if (consumeSuffix(rest, kNotStartedTail)) {
+    if (consumeSuffix(rest, pieces.notStartedTail)) {
         entry.reach = Reach::NeverStarted;
         entry.ending = Ending::NotStarted;
     } else {
-        auto tail = readStartedTail(rest);
-        if (std::holds_alternative<LineError>(tail)) {
-            return tail;
+        if (auto failure = readStartedTail(rest, pieces, entry)) {
+            return std::move(*failure);
         }
-        entry = std::move(std::get<ResultEntry>(tail));
     }
 
     const std::string_view school =
         rest.size() >= fileSchool.size() ? rest.substr(rest.size() - fileSchool.size()) : "";
-    if (rest.size() < fileSchool.size() || SchoolNameForm(school) != fileSchool ||
-        !rest.substr(0, rest.size() - school.size()).ends_with(kFieldSeparator)) {
+    if (rest.size() < fileSchool.size() || !sameSchool(school, fileSchool) ||
+        !endsWith(rest.substr(0, rest.size() - school.size()), pieces.fieldSeparator)) {
         return error("школа в строке не та, что в имени файла («" + std::string(fileSchool) + "»)");
     }
     entry.school = school;
-    rest.remove_suffix(school.size() + kFieldSeparator.size());
+    rest.remove_suffix(school.size() + pieces.fieldSeparator.size());
 
-    const std::size_t split = rest.rfind(kFieldSeparator);
+    const std::size_t split = findLast(rest, pieces.fieldSeparator);
     if (split == std::string_view::npos) {
         return error("нет двух пробелов между именами и классом");
     }
     entry.names = rest.substr(0, split);
-    entry.schoolClass = rest.substr(split + kFieldSeparator.size());
-    if (rest.find(kFieldSeparator) != split) {
+    entry.schoolClass = rest.substr(split + pieces.fieldSeparator.size());
+    if (findFirst(rest, pieces.fieldSeparator) != split) {
         entry.notes.push_back("граница имён и класса неоднозначна");
     }
     return entry;

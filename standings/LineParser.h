@@ -25,4 +25,28 @@ struct LineError
 std::variant<ResultEntry, LineError> parseResultLine(std::string_view line,
                                                      std::string_view fileSchool);
 
+// The fixed pieces of a result line in one encoding.
+struct LinePieces
+{
+    std::string fieldSeparator;
+    std::string stagePiece;
+    std::string timePiece;
+    std::string statusSeparator;
+    std::string notStartedTail;
+    std::string finishedLabel;
+    std::string earlyStatus;
+    std::string timedOutStatus;
+};
+
+// The pieces as UTF-8, and as the file holds them in Windows-1251.
+const LinePieces& utf8Pieces();
+const LinePieces& windows1251Pieces();
+
+// Reads a line as parseResultLine does, the line and `fileSchool` both spelled in the encoding
+// of `pieces`; the entry's texts are in that encoding too. Read in Windows-1251, a line needs
+// decoding only for its names, class and school. The reasons of errors may hold bytes of that
+// encoding: read the line as UTF-8 again to tell why it failed.
+std::variant<ResultEntry, LineError>
+parseResultLine(std::string_view line, std::string_view fileSchool, const LinePieces& pieces);
+
 } // namespace zeltir::standings

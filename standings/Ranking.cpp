@@ -6,39 +6,72 @@
 namespace zeltir::standings {
 namespace {
 
+constexpr int kHighestStage = 20;
+// Recorded times are HH:MM:SS, so below 100 hours.
+constexpr std::uint32_t kSecondsBound = 100 * 3600;
+
 // Smaller sorts first: the group, then the stage from the highest, then the time, packed into
-// one number so that sorting a city's runs compares plain integers.
-std::uint64_t rankKey(const RunList& runs, std::size_t run)
+// one number below 2^25.
+std::uint32_t rankKey(const RunList& runs, std::size_t run)
 {
-    constexpr int kHighestStage = 20;
     const Reach reach = runs.reach(run);
-    const std::uint64_t group = reach == Reach::Finished ? 0 : reach == Reach::Stage ? 1 : 2;
-    const auto stagesBelowTop = static_cast<std::uint64_t>(kHighestStage - runs.stage(run));
+    const std::uint32_t group = reach == Reach::Finished ? 0 : reach == Reach::Stage ? 1 : 2;
+    const auto stagesBelowTop = static_cast<std::uint32_t>(kHighestStage - runs.stage(run));
     const auto seconds =
-        static_cast<std::uint64_t>(reach == Reach::NeverStarted ? 0 : runs.timeSeconds(run));
-    return group << 40 | stagesBelowTop << 32 | seconds;
+        static_cast<std::uint32_t>(reach == Reach::NeverStarted ? 0 : runs.timeSeconds(run));
+    return (group * (kHighestStage + 1) + stagesBelowTop) * kSecondsBound + seconds;
+}
+
+struct Keyed
+{
+    std::uint32_t key;
+    std::uint32_t run;
+};
+
+// A stable sort by key in two passes of counting by 13 bits, low bits first: a city's runs in a
+// few passes over them, where comparing sorts take twenty.
+void sortByKey(std::vector<Keyed>& keyed)
+{
+    constexpr unsigned kDigitBits = 13;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    std::vector<Keyed> other(keyed.size());
+    std::vector<std::uint32_t> counts(kDigits);
+    for (const unsigned shift : {0u, kDigitBits}) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (const Keyed& item : keyed) {
+            ++counts[(item.key >> shift) & (kDigits - 1)];
+        }
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : counts) {
+            start += std::exchange(count, start);
+        }
+        for (const Keyed& item : keyed) {
+            other[counts[(item.key >> shift) & (kDigits - 1)]++] = item;
+        }
+        keyed.swap(other);
+    }
 }
 
 } // namespace
 
 std::vector<RankedRun> rank(const RunList& runs, const std::vector<std::string>& schools)
 {
-    // The run number after the key keeps equal runs in input order.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+    // Input order within equal keys is kept, as the sort is stable.
+    std::vector<Keyed> keyed;
     keyed.reserve(runs.size());
     for (std::size_t run = 0; run < runs.size(); ++run) {
         if (schools.empty() ||
             std::find(schools.begin(), schools.end(), runs.school(run)) != schools.end()) {
-            keyed.emplace_back(rankKey(runs, run), static_cast<std::uint32_t>(run));
+            keyed.push_back({rankKey(runs, run), static_cast<std::uint32_t>(run)});
         }
     }
-    std::sort(keyed.begin(), keyed.end());
+    sortByKey(keyed);
 
     std::vector<RankedRun> ranked;
     ranked.reserve(keyed.size());
     for (std::size_t at = 0; at < keyed.size(); ++at) {
-        const bool tied = at > 0 && keyed[at - 1].first == keyed[at].first;
-        ranked.push_back({keyed[at].second, tied ? ranked.back().place : static_cast<int>(at) + 1});
+        const bool tied = at > 0 && keyed[at - 1].key == keyed[at].key;
+        ranked.push_back({keyed[at].run, tied ? ranked.back().place : static_cast<int>(at) + 1});
     }
     return ranked;
 }

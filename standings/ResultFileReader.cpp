@@ -4,14 +4,22 @@
 #include "LineParser.h"
 #include "PathText.h"
 #include "ResultLine.h"
+#include "Windows1251.h"
 
 #include <map>
-#include <unordered_map>
 
 namespace zeltir::standings {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xef\xbb\xbf";
+
+void lineError(ReadResult& into, const ResultTextReader::LineAt& at, std::string_view reason,
+               std::string_view text)
+{
+    into.problems.push_back(
+        {Problem::Kind::Error, at.file, at.lineNumber,
+         "строка не прочитана: " + std::string(reason) + ": «" + std::string(text) + "»"});
+}
 
 std::string joinNumbers(const std::vector<int>& numbers)
 {
@@ -37,25 +45,57 @@ std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
     return isWellFormedUtf8(school) ? std::string(school) : fromWindows1251(school).utf8;
 }
 
-void readResultText(std::string_view bytes, const std::string& file, std::string_view fileSchool,
-                    ReadResult& into)
+void ResultTextReader::decodeTexts(ResultEntry& entry)
+{
+    const std::size_t room =
+        3 * (entry.names.size() + entry.schoolClass.size() + entry.school.size()) + 1;
+    if (fields_.size() < room) {
+        fields_.resize(room);
+    }
+    char* const names = fields_.data();
+    char* const schoolClass = writeWindows1251AsUtf8(entry.names, names);
+    char* const school = writeWindows1251AsUtf8(entry.schoolClass, schoolClass);
+    const char* const end = writeWindows1251AsUtf8(entry.school, school);
+    entry.names = {names, static_cast<std::size_t>(schoolClass - names)};
+    entry.schoolClass = {schoolClass, static_cast<std::size_t>(school - schoolClass)};
+    entry.school = {school, static_cast<std::size_t>(end - school)};
+}
+
+void ResultTextReader::readUtf8(std::string_view text, const LineAt& at,
+                                const KeptLines::Found& earlier, std::string_view raw,
+                                ReadResult& into)
+{
+    auto parsed = parseResultLine(text, at.fileSchool);
+    if (const auto* problem = std::get_if<LineError>(&parsed)) {
+        lineError(into, at, problem->reason, text);
+        return;
+    }
+    kept_.keep(earlier, raw,
+               static_cast<std::uint32_t>(
+                   into.runs.add(std::get<ResultEntry>(parsed), at.fileNumber, at.lineNumber)));
+}
+
+void ResultTextReader::read(std::string_view bytes, const std::string& file,
+                            std::string_view fileSchool, ReadResult& into)
 {
     if (bytes.starts_with(kUtf8Mark)) {
         bytes.remove_prefix(kUtf8Mark.size());
     }
-    const std::uint32_t fileNumber = into.runs.addFile(file);
-    // The run kept for each distinct line, and the numbers of every line that repeats it.
-    std::unordered_map<std::string_view, std::size_t> kept;
-    // Room for a file's lines at a usual length, so the table is seldom rebuilt as it grows.
-    constexpr std::size_t kUsualLineLength = 40;
-    kept.reserve(bytes.size() / kUsualLineLength);
+    LineAt at{file, into.runs.addFile(file), fileSchool, 0};
+    kept_.startFile(bytes);
+    // A line in Windows-1251 is read in its own bytes and only its texts are decoded, when the
+    // file's school can be written in the code page at all.
+    std::optional<std::string> schoolIn1251 = toWindows1251(fileSchool);
+    if (schoolIn1251->find('\x98') != std::string::npos ||
+        fromWindows1251(*schoolIn1251).utf8 != fileSchool) {
+        schoolIn1251.reset();
+    }
+    // The numbers of every line that repeats a kept one, by the run kept.
     std::map<std::size_t, std::vector<int>> repeats;
     std::vector<int> utf8Lines;
 
-    int lineNumber = 0;
-    DecodedText text;
     while (!bytes.empty()) {
-        ++lineNumber;
+        ++at.lineNumber;
         const std::size_t end = bytes.find('\n');
         std::string_view raw = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
@@ -63,30 +103,38 @@ void readResultText(std::string_view bytes, const std::string& file, std::string
             raw.remove_suffix(1);
         }
 
-        if (const auto earlier = kept.find(raw); earlier != kept.end()) {
-            auto& lines = repeats[earlier->second];
+        const KeptLines::Found earlier = kept_.find(raw);
+        if (earlier.run != KeptLines::kNone) {
+            auto& lines = repeats[earlier.run];
             if (lines.empty()) {
-                lines.push_back(into.runs.lineNumber(earlier->second));
+                lines.push_back(into.runs.lineNumber(earlier.run));
             }
-            lines.push_back(lineNumber);
+            lines.push_back(at.lineNumber);
             continue;
         }
 
         if (!isAscii(raw) && isWellFormedUtf8(raw)) {
-            text = {std::string(raw), true};
-            utf8Lines.push_back(lineNumber);
-        } else {
-            text = fromWindows1251(raw);
-        }
-        auto parsed = text.complete ? parseResultLine(text.utf8, fileSchool)
-                                    : LineError{"байт без знака в Windows-1251"};
-        if (const auto* problem = std::get_if<LineError>(&parsed)) {
-            into.problems.push_back(
-                {Problem::Kind::Error, file, lineNumber,
-                 "строка не прочитана: " + problem->reason + ": «" + text.utf8 + "»"});
+            utf8Lines.push_back(at.lineNumber);
+            readUtf8(raw, at, earlier, raw, into);
             continue;
         }
-        kept.emplace(raw, into.runs.add(std::get<ResultEntry>(parsed), fileNumber, lineNumber));
+        // 0x98 is the one byte the code page leaves without a character.
+        if (raw.find('\x98') != std::string_view::npos) {
+            lineError(into, at, "байт без знака в Windows-1251", decodeWindows1251(raw, decoded_));
+            continue;
+        }
+        if (schoolIn1251) {
+            auto parsed = parseResultLine(raw, *schoolIn1251, windows1251Pieces());
+            if (auto* entry = std::get_if<ResultEntry>(&parsed)) {
+                decodeTexts(*entry);
+                kept_.keep(earlier, raw,
+                           static_cast<std::uint32_t>(
+                               into.runs.add(*entry, at.fileNumber, at.lineNumber)));
+                continue;
+            }
+        }
+        // Read again as UTF-8 for the reason, in letters the organisers can read.
+        readUtf8(decodeWindows1251(raw, decoded_), at, earlier, raw, into);
     }
 
     for (const auto& [run, lines] : repeats) {
@@ -97,6 +145,12 @@ void readResultText(std::string_view bytes, const std::string& file, std::string
             {Problem::Kind::Warning, file, 0,
              "строки в UTF-8 вместо Windows-1251, прочитаны как UTF-8: " + joinNumbers(utf8Lines)});
     }
+}
+
+void readResultText(std::string_view bytes, const std::string& file, std::string_view fileSchool,
+                    ReadResult& into)
+{
+    ResultTextReader().read(bytes, file, fileSchool, into);
 }
 
 } // namespace zeltir::standings

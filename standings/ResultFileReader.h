@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KeptLines.h"
 #include "Problem.h"
+#include "ResultEntry.h"
 #include "RunList.h"
 
 #include <filesystem>
@@ -29,5 +31,32 @@ std::optional<std::string> schoolOfFileName(const std::filesystem::path& file);
 // with a note. Every line that cannot be read is an error with its line number.
 void readResultText(std::string_view bytes, const std::string& file, std::string_view fileSchool,
                     ReadResult& into);
+
+// readResultText for file after file, with what it needs kept between files, so that reading
+// a city's files allocates almost nothing a line.
+class ResultTextReader
+{
+  public:
+    void read(std::string_view bytes, const std::string& file, std::string_view fileSchool,
+              ReadResult& into);
+
+    // Where a line stands.
+    struct LineAt
+    {
+        const std::string& file;
+        std::uint32_t fileNumber;
+        std::string_view fileSchool;
+        int lineNumber;
+    };
+
+  private:
+    void decodeTexts(ResultEntry& entry);
+    void readUtf8(std::string_view text, const LineAt& at, const KeptLines::Found& earlier,
+                  std::string_view raw, ReadResult& into);
+
+    KeptLines kept_;
+    std::string decoded_; // a whole line
+    std::string fields_;  // a run's names, class and school
+};
 
 } // namespace zeltir::standings

@@ -1,13 +1,10 @@
 #include "ResultInputs.h"
 
 #include "PathText.h"
+#include "PlainFile.h"
 #include "ResultLine.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <set>
 
 namespace zeltir::standings {
@@ -20,12 +17,14 @@ void fileError(ReadResult& result, const fs::path& file, std::string message)
     result.problems.push_back({Problem::Kind::Error, textOfPath(file), 0, std::move(message)});
 }
 
+// Every entry named like a result file, whatever it is: what is not a file is reported when it
+// is read, not passed over.
 std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
 {
     std::vector<fs::path> files;
     std::error_code error;
     for (const auto& item : fs::directory_iterator(folder, error)) {
-        if (item.is_regular_file() && schoolOfFileName(item.path())) {
+        if (schoolOfFileName(item.path())) {
             files.push_back(item.path());
         }
     }
@@ -40,7 +39,8 @@ std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
 
 // Reads one file into `bytes`, a buffer kept from file to file: memory the process already has
 // costs nothing to fill again, fresh memory a page fault a page.
-void readFile(const fs::path& file, ReadResult& result, std::string& bytes)
+void readFile(const fs::path& file, ReadResult& result, std::string& bytes,
+              ResultTextReader& reader)
 {
     const std::optional<std::string> school = schoolOfFileName(file);
     if (!school) {
@@ -48,17 +48,11 @@ void readFile(const fs::path& file, ReadResult& result, std::string& bytes)
                   "имя не вида " + ResultFileName("<школа>") + ", и школа неизвестна");
         return;
     }
-    std::ifstream stream(file, std::ios::binary);
-    bytes.clear();
-    std::array<char, 1 << 16> buffer;
-    while (stream.read(buffer.data(), buffer.size()) || stream.gcount() > 0) {
-        bytes.append(buffer.data(), static_cast<std::size_t>(stream.gcount()));
-    }
-    if (!stream.is_open() || stream.bad()) {
-        fileError(result, file, std::string("файл не читается: ") + std::strerror(errno));
+    if (std::string failure = readPlainFile(file, bytes); !failure.empty()) {
+        fileError(result, file, std::move(failure));
         return;
     }
-    readResultText(bytes, textOfPath(file), *school, result);
+    reader.read(bytes, textOfPath(file), *school, result);
 }
 
 } // namespace
@@ -67,11 +61,12 @@ ReadResult readInputs(const std::vector<std::string>& inputs)
 {
     ReadResult result;
     std::string bytes;
+    ResultTextReader reader;
     std::set<fs::path> seen;
     const auto readOnce = [&](const fs::path& file) {
         std::error_code ignored;
         if (seen.insert(fs::weakly_canonical(file, ignored)).second) {
-            readFile(file, result, bytes);
+            readFile(file, result, bytes, reader);
         }
     };
     for (const std::string& input : inputs) {

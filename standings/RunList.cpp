@@ -6,6 +6,8 @@ namespace zeltir::standings {
 namespace {
 
 constexpr std::size_t kTextBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kFirstTextBlockSize = std::size_t{1} << 12;
+constexpr std::size_t kFirstRecords = 64;
 
 } // namespace
 
@@ -19,11 +21,14 @@ std::size_t RunList::add(const ResultEntry& entry, std::uint32_t file, int lineN
 {
     const std::size_t size = entry.names.size() + entry.schoolClass.size() + entry.school.size();
     if (text_.empty() || text_.back().size() + size > text_.back().capacity()) {
-        text_.emplace_back().reserve(std::max(kTextBlockSize, size));
+        // Small at first, so that a few runs take little memory, then doubling up to the size.
+        const std::size_t last = text_.empty() ? kFirstTextBlockSize / 2 : text_.back().capacity();
+        text_.emplace_back().reserve(std::max(std::min(2 * last, kTextBlockSize), size));
     }
     std::string& block = text_.back();
     if (records_.empty() || records_.back().size() == kRecordBlockSize) {
-        records_.emplace_back().reserve(kRecordBlockSize);
+        // The first block grows as vectors do, up to the size; the later ones start whole.
+        records_.emplace_back().reserve(records_.empty() ? kFirstRecords : kRecordBlockSize);
     }
     Run& run = records_.back().emplace_back();
     run.textBlock = static_cast<std::uint32_t>(text_.size() - 1);
@@ -85,6 +90,22 @@ std::string_view RunList::time(std::size_t run) const
     const Run& kept = record(run);
     return kept.reach == Reach::NeverStarted ? std::string_view()
                                              : std::string_view(kept.time.data(), kept.time.size());
+}
+
+RunList::View RunList::view(std::size_t run) const
+{
+    const Run& kept = record(run);
+    const std::string_view texts = text(kept);
+    return {texts.substr(0, kept.namesSize),
+            texts.substr(kept.namesSize, kept.classSize),
+            texts.substr(kept.namesSize + kept.classSize),
+            kept.reach == Reach::NeverStarted
+                ? std::string_view()
+                : std::string_view(kept.time.data(), kept.time.size()),
+            kept.reach,
+            kept.stage,
+            kept.ending,
+            kept.noted};
 }
 
 const std::vector<std::string>& RunList::notes(std::size_t run) const

@@ -40,6 +40,20 @@ class RunList
     Ending ending(std::size_t run) const { return record(run).ending; }
     const std::vector<std::string>& notes(std::size_t run) const;
 
+    // All of a run at one look, for reading run after run.
+    struct View
+    {
+        std::string_view names;
+        std::string_view schoolClass;
+        std::string_view school;
+        std::string_view time;
+        Reach reach;
+        int stage;
+        Ending ending;
+        bool noted;
+    };
+    View view(std::size_t run) const;
+
     // Asks for a run's record, or for its texts once the record is at hand, to be brought into
     // the cache ahead of use: runs are read in ranked order, all over the list.
     void prefetchRecord(std::size_t run) const { __builtin_prefetch(&record(run)); }

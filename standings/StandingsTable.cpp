@@ -3,15 +3,38 @@
 #include "ResultLine.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace zeltir::standings {
+
+namespace {
+
+// The shown status of each ending, worked out once rather than row by row.
+const std::array<std::string_view, 3> kEndingTexts = {
+    endingText(Ending::Early), endingText(Ending::TimedOut), endingText(Ending::NotStarted)};
+
+} // namespace
+
+void RowCells::setNumber(std::size_t column, int number)
+{
+    auto& digits = digits_[column];
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    cells_[column] = std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
+
+std::string& RowCells::ownText(std::size_t column)
+{
+    own_[column].clear();
+    cells_[column] = own_[column];
+    return own_[column];
+}
 
 RankedRows::RankedRows(const RunList& runs, const std::vector<RankedRun>& ranked)
     : runs_(runs), ranked_(ranked)
 {
 }
 
-void RankedRows::fill(std::size_t index, TableRow& row) const
+void RankedRows::fill(std::size_t index, RowCells& cells) const
 {
     constexpr std::size_t kTextsAhead = 8;
     constexpr std::size_t kRecordsAhead = 2 * kTextsAhead;
@@ -22,28 +45,33 @@ void RankedRows::fill(std::size_t index, TableRow& row) const
         runs_.prefetchText(ranked_[index + kTextsAhead].run);
     }
     const RankedRun& item = ranked_[index];
-    const std::size_t run = item.run;
-    row[kPlace] = std::to_string(item.place);
-    row[kNames] = runs_.names(run);
-    row[kClass] = runs_.schoolClass(run);
-    row[kSchool] = runs_.school(run);
-    switch (runs_.reach(run)) {
+    const RunList::View run = runs_.view(item.run);
+    cells.setNumber(kPlace, item.place);
+    cells.set(kNames, run.names);
+    cells.set(kClass, run.schoolClass);
+    cells.set(kSchool, run.school);
+    switch (run.reach) {
     case Reach::Finished:
-        row[kStage] = kFinishedLabel;
+        cells.set(kStage, kFinishedLabel);
         break;
     case Reach::Stage:
-        row[kStage] = std::to_string(runs_.stage(run));
+        cells.setNumber(kStage, run.stage);
         break;
     case Reach::NeverStarted:
-        row[kStage].clear();
+        cells.set(kStage, {});
         break;
     }
-    row[kTime] = runs_.time(run);
-    row[kStatus] = endingText(runs_.ending(run));
-    row[kNote].clear();
-    for (const std::string& note : runs_.notes(run)) {
-        row[kNote] += (row[kNote].empty() ? "" : "; ") + note;
+    cells.set(kTime, run.time);
+    cells.set(kStatus, kEndingTexts[static_cast<std::size_t>(run.ending)]);
+    if (!run.noted) {
+        cells.set(kNote, {});
+        return;
     }
+    std::string& text = cells.ownText(kNote);
+    for (const std::string& note : runs_.notes(item.run)) {
+        text += (text.empty() ? "" : "; ") + note;
+    }
+    cells.set(kNote, text);
 }
 
 bool RankedRows::anyNote() const

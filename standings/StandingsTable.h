@@ -26,7 +26,29 @@ enum Column
 inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
     "Место", "Имена", "Класс", "Школа", "Этап", "Время", "Статус", "Примечание"};
 
+// A row's texts, as a table of one's own holds them.
 using TableRow = std::array<std::string, kColumnCount>;
+
+// A row's cells as TableRows::fill gives them: views of texts kept elsewhere, or of numbers and
+// notes the cells hold themselves, good until the cells are filled again. Filling a row copies
+// no names.
+class RowCells
+{
+  public:
+    std::string_view operator[](std::size_t column) const { return cells_[column]; }
+    const std::array<std::string_view, kColumnCount>& all() const { return cells_; }
+
+    // `text` must last until the next fill.
+    void set(std::size_t column, std::string_view text) { cells_[column] = text; }
+    void setNumber(std::size_t column, int number);
+    // A text made for the row, held by the cells.
+    std::string& ownText(std::size_t column);
+
+  private:
+    std::array<std::string_view, kColumnCount> cells_{};
+    std::array<std::array<char, 12>, kColumnCount> digits_{};
+    std::array<std::string, kColumnCount> own_{};
+};
 
 // The rows of a table, made one at a time when asked for, so that a city's standings are never
 // held as text all at once.
@@ -35,8 +57,8 @@ class TableRows
   public:
     virtual ~TableRows() = default;
     virtual std::size_t size() const = 0;
-    // Sets `row` to the cells of row `index`, reusing its strings.
-    virtual void fill(std::size_t index, TableRow& row) const = 0;
+    // Sets `cells` to the cells of row `index`.
+    virtual void fill(std::size_t index, RowCells& cells) const = 0;
     // True when some row has a note, so the note column is worth showing.
     virtual bool anyNote() const = 0;
 };
@@ -49,7 +71,7 @@ class RankedRows : public TableRows
     RankedRows(const RunList& runs, const std::vector<RankedRun>& ranked);
 
     std::size_t size() const override { return ranked_.size(); }
-    void fill(std::size_t index, TableRow& row) const override;
+    void fill(std::size_t index, RowCells& cells) const override;
     bool anyNote() const override;
 
   private:

@@ -7,15 +7,24 @@
 namespace zeltir::standings {
 namespace {
 
-std::string printable(std::string text)
+std::string printable(std::string_view text)
 {
-    std::replace_if(
-        text.begin(), text.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }, '?');
-    return text;
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (const std::size_t control = controlCharacterLength(text.substr(at)); control > 0) {
+            shown += '?';
+            at += control - 1;
+        } else {
+            shown += text[at];
+        }
+    }
+    return shown;
 }
 
-void writeRow(std::ostream& out, const TableRow& row, const std::vector<std::size_t>& widths)
+using Cells = std::array<std::string_view, kColumnCount>;
+
+void writeRow(std::ostream& out, const Cells& row, const std::vector<std::size_t>& widths)
 {
     std::string line;
     for (std::size_t column = 0; column < widths.size(); ++column) {
@@ -35,14 +44,11 @@ void writeRow(std::ostream& out, const TableRow& row, const std::vector<std::siz
 void writeText(std::ostream& out, const TableRows& rows)
 {
     const std::size_t columns = rows.anyNote() ? kColumnCount : kNote;
-    TableRow titles;
-    std::copy(kColumnTitles.begin(), kColumnTitles.end(), titles.begin());
-
     std::vector<std::size_t> widths(columns);
     for (std::size_t column = 0; column < columns; ++column) {
-        widths[column] = characterCount(titles[column]);
+        widths[column] = characterCount(kColumnTitles[column]);
     }
-    TableRow row;
+    RowCells row;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows.fill(index, row);
         for (std::size_t column = 0; column < columns; ++column) {
@@ -50,15 +56,17 @@ void writeText(std::ostream& out, const TableRows& rows)
         }
     }
 
-    writeRow(out, titles, widths);
-    TableRow rules;
+    writeRow(out, kColumnTitles, widths);
+    std::array<std::string, kColumnCount> ruleTexts;
+    Cells rules;
     for (std::size_t column = 0; column < columns; ++column) {
-        rules[column] = std::string(widths[column], '-');
+        ruleTexts[column] = std::string(widths[column], '-');
+        rules[column] = ruleTexts[column];
     }
     writeRow(out, rules, widths);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows.fill(index, row);
-        writeRow(out, row, widths);
+        writeRow(out, row.all(), widths);
     }
 }
 

@@ -1,12 +1,22 @@
-# Draws the pictures afresh into OUTPUT and fails unless they equal the committed ones byte for byte.
+# Draws the pictures afresh into OUTPUT and compares them with the committed ones: decoded,
+# within a library update's tolerance, when COMPARE names the comparing tool; otherwise byte
+# for byte, which holds only with the very libraries the pictures were drawn with.
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND ${GENERATOR} ${DESCRIPTION} ${FONTS} ${OUTPUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${status}")
 endif()
 
+if(COMPARE)
+    execute_process(COMMAND ${COMPARE} ${COMMITTED} ${OUTPUT} RESULT_VARIABLE same)
+    if(NOT same EQUAL 0)
+        message(FATAL_ERROR "the committed pictures are not what the description draws")
+    endif()
+    return()
+endif()
+
 file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*.jpg ${COMMITTED}/*.bmp ${COMMITTED}/*.png
-    ${COMMITTED}/*.ico)
+    ${COMMITTED}/*.ico ${COMMITTED}/pictures.sha256)
 file(GLOB drawn RELATIVE ${OUTPUT} ${OUTPUT}/*)
 list(SORT committed)
 list(SORT drawn)

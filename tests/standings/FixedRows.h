@@ -14,7 +14,12 @@ class FixedRows : public TableRows
     FixedRows(std::vector<TableRow> rows) : rows_(std::move(rows)) {}
 
     std::size_t size() const override { return rows_.size(); }
-    void fill(std::size_t index, TableRow& row) const override { row = rows_[index]; }
+    void fill(std::size_t index, RowCells& cells) const override
+    {
+        for (std::size_t column = 0; column < kColumnCount; ++column) {
+            cells.set(column, rows_[index][column]);
+        }
+    }
     bool anyNote() const override
     {
         return std::any_of(rows_.begin(), rows_.end(),

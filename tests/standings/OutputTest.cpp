@@ -76,6 +76,53 @@ TEST(CsvOutput, QuotesEveryFieldAndDoublesQuotes)
               "\"досрочно\",\"a, b\"\r\n");
 }
 
+TEST(CsvOutput, StartsFieldsASpreadsheetWouldEvaluateWithAnApostrophe)
+{
+    // Each case: a field as typed, and as its CSV cell holds it between the quotes.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")"},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(1)", "'@SUM(1)"},
+        {"\tА", "'\tА"},
+        {"\rА", "'\rА"},
+        {"-", "'-"},
+        // Only the first character counts, and only these six.
+        {" =1", " =1"},
+        {"'=1", "'=1"},
+        {"А=1", "А=1"},
+        {"\xe2\x88\x92"
+         "1",
+         "\xe2\x88\x92"
+         "1"},
+        {"#1", "#1"},
+        {"", ""},
+    };
+    for (const auto& [typed, cell] : cases) {
+        for (const Column column : {kNames, kClass, kSchool, kNote}) {
+            TableRow row = kRows[0];
+            row[column] = typed;
+            const std::string csv =
+                written([&](std::ostream& out) { writeCsv(out, FixedRows({row})); });
+            EXPECT_NE(csv.find(",\"" + cell + "\"" + (column == kNote ? "\r\n" : ",")),
+                      std::string::npos)
+                << typed << " in column " << column;
+        }
+    }
+}
+
+TEST(CsvOutput, LeavesEveryTextTheToolMakesAsItIs)
+{
+    const std::vector<TableRow> rows = {
+        {"1", "А", "7", "12", "Зельтир завершен", "00:47:05", "досрочно", ""},
+        {"2", "А", "7", "12", "20", "00:58:00", "Время истекло!",
+         "строка повторена в файле: строки 1, 2"},
+        {"3", "А", "7", "12", "", "", "Зельтир не начат", "граница имён и класса неоднозначна"},
+    };
+    const std::string csv = written([&](std::ostream& out) { writeCsv(out, FixedRows(rows)); });
+    EXPECT_EQ(csv.find('\''), std::string::npos) << csv;
+}
+
 TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
 {
     const std::string page = written([](std::ostream& out) {

@@ -12,11 +12,12 @@
 namespace zeltir::standings {
 namespace {
 
-// The fixture contest: five result files in Windows-1251 with CR LF, one of them in UTF-8 by
+// The fixture contest: six result files in Windows-1251 with CR LF, one of them in UTF-8 by
 // mistake, and a file that is not a result file. They hold every line form the program
 // writes, a line written twice, names holding the separators, a school typed with "/", an
-// empty school, and lines that cannot be read: a byte outside the code page, an empty line, a
-// line of another school, and a last line cut short.
+// empty school, names a spreadsheet or a browser would take for code, and lines that cannot be
+// read: a byte outside the code page, an empty line, a line of another school, and a last line
+// cut short.
 const std::string kContest = std::string(ZELTIR_STANDINGS_FIXTURES) + "/contest";
 
 const std::vector<TableRow> kStandings = {
@@ -34,6 +35,13 @@ const std::vector<TableRow> kStandings = {
     {"10", "Павлов", "11", "3/4", "1", "00:00:00", "досрочно", ""},
     {"11", "Орлова", "9", "12", "", "", "Зельтир не начат", ""},
     {"11", "Белов", "6", "12", "", "", "Время истекло!", ""},
+    {"11", "=HYPERLINK(\"http://x\",\"y\")", "7", "9", "", "", "Зельтир не начат", ""},
+    {"11", "+1+2", "@SUM(1)", "9", "", "", "Зельтир не начат", ""},
+    {"11", "-", "-5", "9", "", "", "Зельтир не начат", ""},
+    {"11", "\tТабов", "5", "9", "", "", "Зельтир не начат", ""},
+    {"11", "\rКаретов", "5", "9", "", "", "Зельтир не начат", ""},
+    {"11", "<script>alert(1)</script> & <img src=x onerror=alert(1)>", "8", "9", "", "",
+     "Зельтир не начат", ""},
 };
 
 const std::string kProblems =
@@ -98,11 +106,18 @@ std::vector<std::vector<std::string>> parsedCsv(std::string_view text)
     return records.rows;
 }
 
-std::vector<std::vector<std::string>> withTitles(const std::vector<TableRow>& rows)
+// The CSV's records: the titles, then the rows with an apostrophe before every cell that a
+// spreadsheet would evaluate.
+std::vector<std::vector<std::string>> csvRecords(const std::vector<TableRow>& rows)
 {
     std::vector<std::vector<std::string>> all{{kColumnTitles.begin(), kColumnTitles.end()}};
     for (const TableRow& row : rows) {
-        all.emplace_back(row.begin(), row.end());
+        auto& cells = all.emplace_back();
+        for (const std::string& cell : row) {
+            const bool formula = !cell.empty() && std::string_view("=+-@\t\r").find(cell[0]) !=
+                                                      std::string_view::npos;
+            cells.push_back(formula ? "'" + cell : cell);
+        }
     }
     return all;
 }
@@ -136,7 +151,7 @@ std::vector<std::vector<std::string>> cellsOfRows(const std::string& page,
 // The cells of the full table's body rows.
 std::vector<std::vector<std::string>> htmlCells(const std::string& page)
 {
-    return cellsOfRows(page, std::regex("<tr>(<td.*)</tr>"));
+    return cellsOfRows(page, std::regex("<tr>(<td[^\\n]*)</tr>"));
 }
 
 using testing::fileText;
@@ -154,7 +169,7 @@ TEST(StandingsTool, WritesTheSameStandingsAsCsv)
     const ToolRun run = standings({"--csv", kContest});
     EXPECT_EQ(run.exitCode, kSomeUnread);
     ASSERT_EQ(run.out.substr(0, 3), "\xef\xbb\xbf");
-    EXPECT_EQ(parsedCsv(std::string_view(run.out).substr(3)), withTitles(kStandings));
+    EXPECT_EQ(parsedCsv(std::string_view(run.out).substr(3)), csvRecords(kStandings));
     EXPECT_EQ(run.err, kProblems);
 }
 
@@ -222,7 +237,7 @@ TEST(StandingsTool, DrawsHowFarTheRunsGotAndSumsUpEachSchool)
         heights.push_back({bar[0] * 20, bar[1] * 20, bar[2] * 20});
     }
     EXPECT_EQ(barHeights(page), heights);
-    EXPECT_NE(page.find("Не начато участий: 2."), std::string::npos);
+    EXPECT_NE(page.find("Не начато участий: 8."), std::string::npos);
 
     // By best run; the median of an even number of runs is the lower middle one.
     EXPECT_EQ(schoolRows(page),
@@ -230,7 +245,8 @@ TEST(StandingsTool, DrawsHowFarTheRunsGotAndSumsUpEachSchool)
                                                      {"5", "1", "1", "00:47:05", "финиш"},
                                                      {"", "1", "0", "—", "20"},
                                                      {"7", "2", "0", "—", "2"},
-                                                     {"3/4", "1", "0", "—", "1"}}));
+                                                     {"3/4", "1", "0", "—", "1"},
+                                                     {"9", "6", "0", "—", "не начат"}}));
 
     // The summary and chart fill the first sheet, the table starts the next.
     const std::size_t glanceEnd = page.find("</section>");
@@ -246,7 +262,7 @@ TEST(StandingsTool, SignsThePageWithTheContestItsMomentAndItsFiles)
     EXPECT_NE(page.find("<footer>Зельтир 2013. Страница составлена 17.12.2025 19:33 из файлов: " +
                         kContest + "/res_loc_.txt, " + kContest + "/res_loc_12.txt, " + kContest +
                         "/res_loc_3_4.txt, " + kContest + "/res_loc_5.txt, " + kContest +
-                        "/res_loc_7.txt.</footer>"),
+                        "/res_loc_7.txt, " + kContest + "/res_loc_9.txt.</footer>"),
               std::string::npos);
     // The fixed moment makes the same page byte for byte.
     EXPECT_EQ(fixedPage(folder.path() / "again.html"), page);

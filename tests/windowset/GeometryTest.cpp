@@ -54,6 +54,11 @@ struct RuleCase
     bool fitted;
 };
 
+void PrintTo(const RuleCase& rule, std::ostream* out)
+{
+    *out << rule.name;
+}
+
 class DpiRule : public ::testing::TestWithParam<RuleCase>
 {
 };
@@ -174,6 +179,11 @@ struct PictureCase
     PicturePlacement placement;
     Box drawn;
 };
+
+void PrintTo(const PictureCase& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
 
 class PicturePlace : public ::testing::TestWithParam<PictureCase>
 {

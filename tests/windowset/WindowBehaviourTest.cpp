@@ -194,6 +194,11 @@ struct FailureCase
     std::string report;
 };
 
+void PrintTo(const FailureCase& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
+
 class ErrorReport : public WindowBehaviourTest, public ::testing::WithParamInterface<FailureCase>
 {
 };

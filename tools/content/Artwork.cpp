@@ -3,6 +3,8 @@
 #include "Canvas.h"
 #include "ContestDescription.h"
 #include "Pictures.h"
+#include "Scatter.h"
+#include "TitleLayout.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -12,36 +14,9 @@
 
 namespace {
 
-// A small fixed pseudo-random walk, so scattered decoration lands in the same place every time.
-class Scatter
-{
-  public:
-    explicit Scatter(quint32 start) : state_(start) {}
-    qreal unit()
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) / qreal(1 << 24);
-    }
-    qreal between(qreal low, qreal high) { return low + (high - low) * unit(); }
-
-  private:
-    quint32 state_;
-};
-
-const QColor kGold(0xf6, 0xc3, 0x4a);
-
 QSize pictureSize(const zeltir::windowset::PictureFile& picture)
 {
     return {picture.width, picture.height};
-}
-
-// The outline of text centred on a point.
-QPainterPath bannerPath(const QString& text, const QFont& font, QPointF centre)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    path.translate(centre - path.boundingRect().center());
-    return path;
 }
 
 // Banner text filled with a vertical gradient, outlined, over its shadow.
@@ -55,39 +30,6 @@ void drawBanner(QPainter& painter, const QPainterPath& path, const QColor& top,
     painter.setPen(QPen(outline, 2));
     painter.setBrush(fill);
     painter.drawPath(path);
-}
-
-// Faint symbols scattered over the room, each kept clear of the others and of the taken areas.
-// π is drawn in large italic, where its curled leg tells it from the Cyrillic "п".
-void scatterSymbols(QPainter& painter, const QRectF& room, QList<QRectF> taken)
-{
-    const QStringList symbols = {"?", "π", "√", "∑", "∞", "×", "=", "А", "Я", "7", "3", "%", "!"};
-    Scatter scatter(2013);
-    for (int attempt = 0, placed = 0; attempt < 600 && placed < 40; ++attempt) {
-        const QString& symbol = symbols[static_cast<qsizetype>(scatter.unit() * symbols.size())];
-        const int size = static_cast<int>(scatter.between(18, 46));
-        const int alpha = static_cast<int>(scatter.between(30, 80));
-        const QFont font = symbol == QStringLiteral("π")
-                               ? fontOf(Face::SerifBoldItalic, std::max(size, 40))
-                               : fontOf(Face::SerifBold, size);
-        QPainterPath glyph;
-        glyph.addText(0, 0, font, symbol);
-        const QRectF bounds = glyph.boundingRect();
-        glyph.translate(QPointF(scatter.between(room.left(), room.right() - bounds.width()),
-                                scatter.between(room.top(), room.bottom() - bounds.height())) -
-                        bounds.topLeft());
-        const QRectF at = glyph.boundingRect();
-        const QRectF clearance = at.adjusted(-6, -6, 6, 6);
-        if (!room.contains(at) ||
-            std::any_of(taken.begin(), taken.end(), [&clearance](const QRectF& other) {
-                return other.intersects(clearance);
-            })) {
-            continue;
-        }
-        taken.append(at);
-        ++placed;
-        painter.fillPath(glyph, QColor(255, 255, 255, alpha));
-    }
 }
 
 // A cup with the text engraved across its bowl.
@@ -133,6 +75,7 @@ void drawTrophy(Canvas& canvas, QPointF top, qreal size, const QString& engravin
 
 QImage drawTitleArt(const QJsonObject& title)
 {
+    const TitleLayout layout = layOutTitle(title);
     Canvas canvas(pictureSize(zeltir::windowset::kTitlePicture), Qt::black);
     QPainter& painter = canvas.painter();
     const QRectF area = canvas.rect();
@@ -141,43 +84,17 @@ QImage drawTitleArt(const QJsonObject& title)
     sky.setColorAt(1, QColor(0x4b, 0x1d, 0x6e));
     painter.fillRect(area, sky);
 
-    const QPainterPath heading =
-        bannerPath(textOf(title, QStringLiteral("heading")), fontOf(Face::SerifBold, 110),
-                   QPointF(area.center().x(), 150));
-    const QPainterPath year =
-        bannerPath(textOf(title, QStringLiteral("year")), fontOf(Face::SansBold, 72),
-                   QPointF(area.center().x(), 255));
-    struct Line
-    {
-        QRect box;
-        QString text;
-        QFont font;
-        QColor colour;
-    };
-    const std::array lines = {
-        Line{QRect(30, 318, 629, 40), textOf(title, QStringLiteral("subtitle")),
-             fontOf(Face::Sans, 26), Qt::white},
-        Line{QRect(30, 372, 629, 40), textOf(title, QStringLiteral("motto")),
-             fontOf(Face::SansBold, 20), kGold},
-    };
-    // The symbols keep off the lettering (with its shadow) and stay inside the gold frame.
-    QList<QRectF> lettering{heading.boundingRect().adjusted(-8, -8, 12, 12),
-                            year.boundingRect().adjusted(-8, -8, 12, 12)};
-    for (const Line& line : lines) {
-        lettering.append(QRectF(QFontMetrics(line.font).boundingRect(
-                                    line.box, Qt::AlignHCenter | Qt::TextWordWrap, line.text))
-                             .adjusted(-8, -4, 8, 4));
+    for (const TitleSymbol& symbol : layout.symbols) {
+        painter.fillPath(symbol.outline, QColor(255, 255, 255, symbol.alpha));
     }
-    const QRectF frame = area.adjusted(14, 14, -14, -14);
-    scatterSymbols(painter, frame.adjusted(8, 8, -8, -8), lettering);
-    painter.setPen(QPen(kGold, 3));
+    painter.setPen(QPen(kGold, layout.frameWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(frame, 18, 18);
+    painter.drawRoundedRect(layout.frame, layout.frameRadius, layout.frameRadius);
 
-    drawBanner(painter, heading, QColor(0xff, 0xe9, 0x9a), QColor(0xe0, 0x8a, 0x12),
+    drawBanner(painter, layout.heading, QColor(0xff, 0xe9, 0x9a), QColor(0xe0, 0x8a, 0x12),
                QColor(0x5a, 0x2a, 0x00));
-    drawBanner(painter, year, Qt::white, QColor(0xb8, 0xd4, 0xff), QColor(0x10, 0x18, 0x40));
-    for (const Line& line : lines) {
+    drawBanner(painter, layout.year, Qt::white, QColor(0xb8, 0xd4, 0xff), QColor(0x10, 0x18, 0x40));
+    for (const TitleLine& line : layout.lines) {
         canvas.drawText(line.box, line.text, line.font, line.colour, Qt::AlignHCenter);
     }
     return canvas.finish();

@@ -53,6 +53,14 @@ QFont fontOf(Face face, int pixelSize)
     return font;
 }
 
+QPainterPath bannerPath(const QString& text, const QFont& font, QPointF centre)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    path.translate(centre - path.boundingRect().center());
+    return path;
+}
+
 Canvas::Canvas(QSize size, const QColor& background)
     : image_(size, QImage::Format_ARGB32_Premultiplied)
 {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRect>
 #include <QString>
 
@@ -31,6 +32,9 @@ inline const QColor highlight{0xff, 0xe0, 0x7a};
 inline const QColor question{0xd8, 0x3a, 0x3a};
 inline const QColor blank{0xff, 0xff, 0xff};
 } // namespace palette
+
+// The outline of text centred on a point.
+QPainterPath bannerPath(const QString& text, const QFont& font, QPointF centre);
 
 // An image being drawn, with the text helpers every picture shares.
 class Canvas

@@ -72,26 +72,6 @@ void drawMorseLetter(QPainter& painter, QPointF at, const QString& code, const M
     }
 }
 
-// Cells in a row across the box, each with a small caption above it when one is given.
-void drawTileRow(const PuzzleArea& area, int top, const QStringList& texts, int side,
-                 const QStringList& captions = {})
-{
-    const int count = static_cast<int>(texts.size());
-    const int gap = 6;
-    int x = area.box.center().x() - (count * (side + gap) - gap) / 2;
-    const QFont font = fontOf(Face::SansBold, side * 9 / 20);
-    for (int i = 0; i < count; ++i) {
-        if (!captions.isEmpty()) {
-            area.canvas.drawText(QRect(x - 10, top - 22, side + 20, 20), captions.value(i),
-                                 fontOf(Face::Sans, 14), palette::muted,
-                                 Qt::AlignHCenter | Qt::AlignBottom);
-        }
-        area.canvas.drawTile(QRectF(x, top, side, side), texts[i], font, palette::blank,
-                             palette::ink, 5);
-        x += side + gap;
-    }
-}
-
 } // namespace
 
 void drawKeyboard(const PuzzleArea& area)
@@ -138,29 +118,20 @@ void drawCaesar(const PuzzleArea& area)
         cipher += c.isUpper() ? coded : coded.toLower();
     }
 
+    // The alphabet alone: finding the shift is the puzzle, so no cipher row gives it away.
     QPainter& painter = area.canvas.painter();
     int top = drawIntro(area, 18) + 4;
-    const int labelWidth = 52;
-    const int cell = std::min(24, (area.box.width() - labelWidth) / static_cast<int>(size));
-    const int left = area.box.center().x() - (labelWidth + cell * static_cast<int>(size)) / 2;
-    const QFont label = fontOf(Face::Sans, 13);
-    const QFont letters = fontOf(Face::SansBold, 14);
-    const std::array rows = {std::pair{QStringLiteral("текст"), qsizetype(0)},
-                             std::pair{QStringLiteral("шифр"), shift}};
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const int y = top + static_cast<int>(r) * 30;
-        area.canvas.drawText(QRect(left, y, labelWidth - 6, 30), rows[r].first, label,
-                             palette::muted, Qt::AlignRight | Qt::AlignVCenter);
-        for (qsizetype i = 0; i < size; ++i) {
-            const QRect box(left + labelWidth + static_cast<int>(i) * cell, y, cell, 30);
-            painter.setPen(QPen(palette::line, 1));
-            painter.setBrush(r == 0 ? palette::blank : tint(area.accent, 0.15));
-            painter.drawRect(box);
-            area.canvas.drawText(box, alphabet[(i + rows[r].second) % size], letters, palette::ink,
-                                 Qt::AlignCenter);
-        }
+    const int cell = std::min(26, area.box.width() / static_cast<int>(size));
+    const int left = area.box.center().x() - cell * static_cast<int>(size) / 2;
+    const QFont letters = fontOf(Face::SansBold, 15);
+    for (qsizetype i = 0; i < size; ++i) {
+        const QRect box(left + static_cast<int>(i) * cell, top, cell, 32);
+        painter.setPen(QPen(palette::line, 1));
+        painter.setBrush(palette::blank);
+        painter.drawRect(box);
+        area.canvas.drawText(box, alphabet[i], letters, palette::ink, Qt::AlignCenter);
     }
-    top += 60 + 20;
+    top += 32 + 20;
     const QRect message(area.box.left(), top, area.box.width(), area.box.bottom() - top);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::highlight);
@@ -242,6 +213,18 @@ void drawKeypadWord(const PuzzleArea& area)
 {
     const QJsonObject keys = area.puzzle.value(QStringLiteral("keys")).toObject();
     const QString digits = keysOf(area.answer, keys);
+    // A few letters written in beforehand turn a search through every reading of the keys into
+    // reasoning from them.
+    const QString revealed = textOf(area.puzzle, QStringLiteral("revealed"));
+    if (revealed.size() != area.answer.size()) {
+        throw ContentError(QStringLiteral("\"revealed\" must have a place per letter"));
+    }
+    for (qsizetype i = 0; i < revealed.size(); ++i) {
+        if (revealed[i] != u'.' && revealed[i] != area.answer[i].toUpper()) {
+            throw ContentError(
+                QStringLiteral("the revealed letter %1 is not the answer's").arg(revealed[i]));
+        }
+    }
 
     const QRect pad =
         drawKeypad(area, keys, area.box.left() + 130, area.box.top() + 2, area.box.height() - 4);
@@ -249,12 +232,16 @@ void drawKeypadWord(const PuzzleArea& area)
     const int used = area.canvas.drawText(text, textOf(area.puzzle, QStringLiteral("text")),
                                           fontOf(Face::Sans, 18), palette::ink);
     const int side = std::min(38, text.width() / static_cast<int>(digits.size()) - 4);
-    const int top = text.top() + used + (text.height() - used - side) / 2;
+    const int top = text.top() + used + (text.height() - used - 2 * side - 6) / 2;
     const QFont font = fontOf(Face::MonoBold, side * 3 / 5);
     for (qsizetype i = 0; i < digits.size(); ++i) {
-        area.canvas.drawTile(
-            QRectF(text.left() + static_cast<int>(i) * (side + 4), top, side, side), digits[i],
-            font, palette::highlight, palette::ink, 5);
+        const int x = text.left() + static_cast<int>(i) * (side + 4);
+        area.canvas.drawTile(QRectF(x, top, side, side), digits[i], font, palette::highlight,
+                             palette::ink, 5);
+        const bool shown = revealed[i] != u'.';
+        area.canvas.drawTile(QRectF(x, top + side + 6, side, side),
+                             shown ? QString(revealed[i]) : QString(), font,
+                             shown ? tint(area.accent, 0.2) : palette::blank, palette::ink, 5);
     }
 }
 
@@ -316,51 +303,51 @@ void drawPassword(const PuzzleArea& area)
     if (word.isEmpty() || !isNumber) {
         throw ContentError(QStringLiteral("a password is a word followed by a number"));
     }
-    QStringList codes;
-    for (QChar letter : word) {
-        codes.append(QString::number(alphabetNumber(alphabet, letter)));
-    }
-    const QString binary = QString::number(value, 2);
-
-    int top = drawIntro(area, 19) - 4;
-    const QFont ruleFont = fontOf(Face::SansBold, 18);
-    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
-                                textOf(area.puzzle, QStringLiteral("wordRule")), ruleFont,
-                                area.accent, Qt::AlignHCenter) +
-           6;
-    drawTileRow(area, top, codes, 42);
-    top += 42 + 12;
-
+    // Every letter takes as many binary digits as the alphabet's last number needs, so the
+    // solver can find where the letters end and the number begins.
     const auto size = static_cast<int>(alphabet.size());
+    const int letterBits = static_cast<int>(QString::number(size, 2).size());
+    QString bits;
+    for (QChar letter : word) {
+        bits += QStringLiteral("%1").arg(alphabetNumber(alphabet, letter), letterBits, 2,
+                                         QLatin1Char('0'));
+    }
+    bits += QString::number(value, 2);
+
+    int top = drawIntro(area, 19);
+    const int gap = 2;
+    const int cell = std::min(30, (area.box.width() + gap) / static_cast<int>(bits.size()) - gap);
+    const int stripLeft =
+        area.box.center().x() - (static_cast<int>(bits.size()) * (cell + gap) - gap) / 2;
+    const QFont bitFont = fontOf(Face::MonoBold, cell * 6 / 5);
+    for (qsizetype i = 0; i < bits.size(); ++i) {
+        area.canvas.drawTile(
+            QRectF(stripLeft + static_cast<int>(i) * (cell + gap), top, cell, cell * 2), bits[i],
+            bitFont, palette::highlight, palette::ink, 3);
+    }
+    top += cell * 2 + 14;
+    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
+                                textOf(area.puzzle, QStringLiteral("hint")),
+                                fontOf(Face::SansBold, 18), area.accent, Qt::AlignHCenter) +
+           10;
+
     const int perRow = (size + 1) / 2;
-    const int cell = std::min(40, area.box.width() / perRow);
+    const int width = std::min(40, area.box.width() / perRow);
+    const int height = std::min(44, (area.box.bottom() - top) / 2);
     const QFont letterFont = fontOf(Face::SansBold, 16);
     const QFont numberFont = fontOf(Face::Sans, 13);
     QPainter& painter = area.canvas.painter();
     for (int i = 0; i < size; ++i) {
         const int row = i / perRow;
         const int inRow = row == 0 ? perRow : size - perRow;
-        const int left = area.box.center().x() - inRow * cell / 2;
-        const QRect box(left + (i % perRow) * cell, top + row * 44, cell, 44);
+        const int left = area.box.center().x() - inRow * width / 2;
+        const QRect box(left + (i % perRow) * width, top + row * height, width, height);
         painter.setPen(QPen(palette::line, 1));
         painter.setBrush(tint(area.accent, 0.1));
         painter.drawRect(box);
-        area.canvas.drawText(box.adjusted(0, 2, 0, -20), alphabet[i], letterFont, palette::ink,
-                             Qt::AlignCenter);
-        area.canvas.drawText(box.adjusted(0, 24, 0, 0), QString::number(i + 1), numberFont,
-                             palette::muted, Qt::AlignHCenter | Qt::AlignTop);
+        area.canvas.drawText(box.adjusted(0, 2, 0, -height / 2 + 2), alphabet[i], letterFont,
+                             palette::ink, Qt::AlignCenter);
+        area.canvas.drawText(box.adjusted(0, height / 2 + 2, 0, 0), QString::number(i + 1),
+                             numberFont, palette::muted, Qt::AlignHCenter | Qt::AlignTop);
     }
-    top += 88 + 12;
-
-    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
-                                textOf(area.puzzle, QStringLiteral("numberRule")), ruleFont,
-                                area.accent, Qt::AlignHCenter) +
-           28;
-    QStringList places;
-    QStringList bits;
-    for (qsizetype i = 0; i < binary.size(); ++i) {
-        places.append(QString::number(1 << (binary.size() - 1 - i)));
-        bits.append(binary[i]);
-    }
-    drawTileRow(area, top, bits, 40, places);
 }

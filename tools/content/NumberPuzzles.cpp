@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <algorithm>
 #include <numeric>
 
@@ -128,11 +129,13 @@ void drawSequence(const PuzzleArea& area)
     }
     const QString hint = area.puzzle.value(QStringLiteral("hint")).toString();
     const QFont hintFont = fontOf(Face::Sans, 20);
-    const int hintHeight = Canvas::textHeight(area.box.width(), hint, hintFont);
+    const int hintGap = 24;
+    const int hintSpace =
+        hint.isEmpty() ? 0 : hintGap + Canvas::textHeight(area.box.width(), hint, hintFont);
     const int count = static_cast<int>(terms.size());
     const int gap = 14;
     const int side = std::min(110, (area.box.width() - gap * (count - 1)) / count);
-    const int top = area.box.center().y() - (side + 24 + hintHeight) / 2;
+    const int top = area.box.center().y() - (side + hintSpace) / 2;
     int x = area.box.center().x() - (count * side + (count - 1) * gap) / 2;
     const auto longest =
         std::max_element(terms.begin(), terms.end(), [](const auto& a, const auto& b) {
@@ -146,8 +149,11 @@ void drawSequence(const PuzzleArea& area)
                              asked ? palette::question : palette::ink, 10);
         x += side + gap;
     }
-    area.canvas.drawText(QRect(area.box.left(), top + side + 24, area.box.width(), hintHeight),
-                         hint, hintFont, palette::muted, Qt::AlignHCenter);
+    if (!hint.isEmpty()) {
+        area.canvas.drawText(
+            QRect(area.box.left(), top + side + hintGap, area.box.width(), hintSpace - hintGap),
+            hint, hintFont, palette::muted, Qt::AlignHCenter);
+    }
 }
 
 void drawMagicSquare(const PuzzleArea& area)
@@ -262,16 +268,24 @@ void drawPyramid(const PuzzleArea& area)
 
 void drawChessboard(const PuzzleArea& area)
 {
+    // The question is the grains on every cell up to the asked one: reached by spotting that
+    // the first n cells hold one grain less than cell n + 1, not by doubling twenty times.
     const int asked = numberOf(area.puzzle, QStringLiteral("cell"));
     const int filled = numberOf(area.puzzle, QStringLiteral("filledCells"));
-    if (asked < 1 || asked > 64) {
-        throw ContentError(QStringLiteral("the asked cell must be on the board"));
+    if (asked < 1 || asked > 63) {
+        throw ContentError(
+            QStringLiteral("the asked cell must be on the board, short of the last"));
     }
-    expectSolution(QString::number(quint64(1) << (asked - 1)), area.answer);
+    expectSolution(QString::number((quint64(1) << asked) - 1), area.answer);
 
     QPainter& painter = area.canvas.painter();
-    const int side = std::min(area.box.height(), 8 * 56) / 8;
-    const QRect board(area.box.left() + 8, area.box.center().y() - 4 * side, 8 * side, 8 * side);
+    int top = drawIntro(area, 18);
+    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
+                                textOf(area.puzzle, QStringLiteral("question")),
+                                fontOf(Face::SansBold, 18), area.accent, Qt::AlignHCenter) +
+           10;
+    const int side = std::min(56, (area.box.bottom() - top) / 8);
+    const QRect board(area.box.center().x() - 4 * side, top, 8 * side, 8 * side);
     const QFont small = fontOf(Face::Sans, 10);
     const QFont grains = fontOf(Face::SansBold, side * 3 / 10);
     for (int cell = 1; cell <= 64; ++cell) {
@@ -279,8 +293,11 @@ void drawChessboard(const PuzzleArea& area)
         const int column = (cell - 1) % 8;
         const QRect square(board.left() + column * side, board.top() + row * side, side, side);
         painter.setPen(Qt::NoPen);
-        painter.setBrush((row + column) % 2 == 0 ? QColor(0xf0, 0xd9, 0xb5)
-                                                 : QColor(0xc8, 0x9a, 0x6e));
+        const bool counted = cell <= asked;
+        painter.setBrush(
+            counted
+                ? ((row + column) % 2 == 0 ? QColor(0xb8, 0xe0, 0xb0) : QColor(0x7f, 0xc0, 0x78))
+                : ((row + column) % 2 == 0 ? QColor(0xf0, 0xd9, 0xb5) : QColor(0xc8, 0x9a, 0x6e)));
         painter.drawRect(square);
         if (cell <= filled) {
             area.canvas.drawText(square.adjusted(0, 8, 0, 0), QString::number(1 << (cell - 1)),
@@ -299,14 +316,6 @@ void drawChessboard(const PuzzleArea& area)
     painter.setPen(QPen(palette::ink, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(board);
-
-    const QRect text(board.right() + 24, area.box.top(), area.box.right() - board.right() - 24,
-                     area.box.height());
-    const int used = area.canvas.drawText(text, textOf(area.puzzle, QStringLiteral("text")),
-                                          fontOf(Face::Sans, 19), palette::ink);
-    area.canvas.drawText(text.adjusted(0, used + 16, 0, 0),
-                         textOf(area.puzzle, QStringLiteral("question")),
-                         fontOf(Face::SansBold, 20), area.accent);
 }
 
 namespace {
@@ -464,17 +473,19 @@ void drawConversion(const PuzzleArea& area)
         throw ContentError(QStringLiteral("\"steps\" must list the units"));
     }
     // The example shows the answer's form, so the answer is worked out in that form: as many
-    // decimals as the example has, and the example's unit.
+    // decimals as the example has, and the example's unit. A point, never a comma, so that no
+    // solver reads the example as a whole number or writes a comma.
     const QString example = textOf(area.puzzle, QStringLiteral("example"));
-    const auto point = example.indexOf(u'.');
-    const auto space = example.indexOf(u' ');
-    if (point < 0 || space < point) {
-        throw ContentError(QStringLiteral("the example is a number with a point, then its unit"));
+    static const QRegularExpression form(QStringLiteral("^[0-9]+\\.([0-9]+)( \\S+)$"));
+    const QRegularExpressionMatch parts = form.match(example);
+    if (!parts.hasMatch()) {
+        throw ContentError(
+            QStringLiteral("the example is a number with a point, a space, its unit"));
     }
-    const auto decimals = static_cast<int>(space - point - 1);
+    const auto decimals = static_cast<int>(parts.capturedLength(1));
     expectSolution(
         QString::number(amount / numberOf(area.puzzle, QStringLiteral("scale")), 'f', decimals) +
-            example.mid(space),
+            parts.captured(2),
         area.answer);
 
     QPainter& painter = area.canvas.painter();
@@ -484,19 +495,17 @@ void drawConversion(const PuzzleArea& area)
                                facts.join(QStringLiteral("  ·  ")), Face::Sans, 17, palette::ink,
                                Qt::AlignCenter);
 
-    const QRect bar(area.box.left(), area.box.top() + factHeight + 6, area.box.width(),
-                    area.box.bottom() - area.box.top() - factHeight - 6);
+    const QRect bar(area.box.left(), area.box.top() + factHeight + 4, area.box.width(),
+                    area.box.bottom() - area.box.top() - factHeight - 4);
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint(area.accent, 0.18));
     painter.drawRoundedRect(bar, 6, 6);
-    const QString lead = textOf(area.puzzle, QStringLiteral("answerBar"));
-    const QFont leadFont = fontOf(Face::Sans, 16);
-    const QFont exampleFont = fontOf(Face::MonoBold, 18);
-    const int leadWidth = QFontMetrics(leadFont).horizontalAdvance(lead);
-    const int tileWidth = QFontMetrics(exampleFont).horizontalAdvance(example) + 20;
-    const int left = bar.center().x() - (leadWidth + 10 + tileWidth) / 2;
-    area.canvas.drawText(QRect(left, bar.top(), leadWidth + 2, bar.height()), lead, leadFont,
-                         palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
-    area.canvas.drawTile(QRectF(left + leadWidth + 10, bar.top() + 3, tileWidth, bar.height() - 6),
-                         example, exampleFont, palette::blank, palette::ink, 4);
+    const QFont exampleFont = fontOf(Face::MonoBold, 24);
+    const int tileWidth = QFontMetrics(exampleFont).horizontalAdvance(example) + 24;
+    const QRect tile(bar.right() - 6 - tileWidth, bar.top() + 4, tileWidth, bar.height() - 8);
+    area.canvas.drawFittedText(
+        QRect(bar.left() + 10, bar.top() + 2, tile.left() - bar.left() - 20, bar.height() - 4),
+        textOf(area.puzzle, QStringLiteral("answerBar")), Face::Sans, 16, palette::ink,
+        Qt::AlignLeft | Qt::AlignVCenter);
+    area.canvas.drawTile(tile, example, exampleFont, palette::blank, palette::ink, 4);
 }

@@ -42,8 +42,10 @@ const std::array kAccents = {
 
 constexpr int kMargin = 20;
 
-// Compact pictures (the short strips) get a smaller title so the puzzle keeps its room.
+// Compact pictures (the short strips) get a smaller title so the puzzle keeps its room, and
+// the narrowest strip a smaller one still.
 constexpr int kCompactHeight = 300;
+constexpr int kStripHeight = 150;
 
 } // namespace
 
@@ -90,16 +92,21 @@ QImage drawStagePicture(const StageContent& stage)
     painter.drawRect(QRectF(2, 2, size.width() - 4, size.height() - 4));
 
     const bool compact = size.height() < kCompactHeight;
+    const bool strip = size.height() < kStripHeight;
     const int width = size.width() - 2 * kMargin;
-    int top = compact ? 8 : 12;
+    int top = strip ? 6 : compact ? 8 : 12;
     const QString title = stage.puzzle.value(QStringLiteral("title")).toString();
     if (!title.isEmpty()) {
         top += canvas.drawText(QRect(kMargin, top, width, 80), title,
-                               fontOf(Face::SansBold, compact ? 22 : 28), accent,
-                               Qt::AlignHCenter | Qt::AlignTop) +
-               (compact ? 2 : 6);
+                               fontOf(Face::SansBold, strip     ? 18
+                                                      : compact ? 22
+                                                                : 28),
+                               accent, Qt::AlignHCenter | Qt::AlignTop) +
+               (strip     ? 0
+                : compact ? 2
+                          : 6);
     }
-    int bottom = size.height() - (compact ? 8 : 12);
+    int bottom = size.height() - (strip ? 6 : compact ? 8 : 12);
     const QString note = stage.puzzle.value(QStringLiteral("note")).toString();
     if (!note.isEmpty()) {
         const QFont font = fontOf(Face::Sans, 16);

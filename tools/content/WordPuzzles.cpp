@@ -124,7 +124,7 @@ void drawWordLengths(const PuzzleArea& area)
 
     QPainter& painter = area.canvas.painter();
     int top = drawIntro(area) + 10;
-    const QFont font = fontOf(Face::SerifBold, 38);
+    const QFont font = fontOf(Face::SerifBold, 32);
     const QFontMetrics metrics(font);
     const int space = metrics.horizontalAdvance(u' ') * 2;
     QList<QStringList> lines{QStringList()};
@@ -139,6 +139,8 @@ void drawWordLengths(const PuzzleArea& area)
         lines.last().append(word);
     }
     const int box = 40;
+    const int lineHeight = metrics.height() + box + 24;
+    top += std::max(0, (area.box.bottom() - top - static_cast<int>(lines.size()) * lineHeight) / 2);
     for (const QStringList& line : lines) {
         int width = -space;
         for (const QString& word : line) {
@@ -155,17 +157,7 @@ void drawWordLengths(const PuzzleArea& area)
                 QRectF(x + (wordWidth - box) / 2.0, top + metrics.height() + 6, box, box), 6, 6);
             x += wordWidth + space;
         }
-        top += metrics.height() + box + 24;
-    }
-
-    const int radius = std::min(70, (area.box.bottom() - top) / 2 - 4);
-    if (radius > 30) {
-        const QPointF centre(area.box.center().x(), top + radius);
-        painter.setPen(QPen(palette::ink, 3));
-        painter.setBrush(tint(area.accent, 0.12));
-        painter.drawEllipse(centre, radius, radius);
-        painter.setPen(QPen(palette::question, 3));
-        painter.drawLine(centre - QPointF(radius, 0), centre + QPointF(radius, 0));
+        top += lineHeight;
     }
 }
 
@@ -341,53 +333,6 @@ void drawLetterBoard(const PuzzleArea& area)
     }
 }
 
-namespace {
-
-// A golden rectangle cut into squares, with the quarter arcs of its spiral.
-void drawGoldenSpiral(QPainter& painter, QRectF rest, const QColor& accent)
-{
-    painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 8; ++i) {
-        const qreal side = std::min(rest.width(), rest.height());
-        QRectF square;
-        QPointF centre;
-        int angle = 0;
-        switch (i % 4) {
-        case 0:
-            square = QRectF(rest.topLeft(), QSizeF(side, side));
-            centre = square.bottomRight();
-            angle = 90;
-            rest.setLeft(square.right());
-            break;
-        case 1:
-            square = QRectF(rest.right() - side, rest.top(), side, side);
-            centre = square.bottomLeft();
-            angle = 0;
-            rest.setTop(square.bottom());
-            break;
-        case 2:
-            square = QRectF(rest.right() - side, rest.bottom() - side, side, side);
-            centre = square.topLeft();
-            angle = 270;
-            rest.setRight(square.left());
-            break;
-        default:
-            square = QRectF(rest.left(), rest.bottom() - side, side, side);
-            centre = square.topRight();
-            angle = 180;
-            rest.setBottom(square.top());
-            break;
-        }
-        painter.setPen(QPen(palette::line, 1.5));
-        painter.drawRect(square);
-        painter.setPen(QPen(accent, 3));
-        painter.drawArc(QRectF(centre.x() - side, centre.y() - side, 2 * side, 2 * side),
-                        angle * 16, 90 * 16);
-    }
-}
-
-} // namespace
-
 void drawAnagram(const PuzzleArea& area)
 {
     const QStringList scrambled = textsOf(area.puzzle, QStringLiteral("scrambled"));
@@ -402,21 +347,10 @@ void drawAnagram(const PuzzleArea& area)
         }
     }
 
-    QPainter& painter = area.canvas.painter();
-    const qreal height = std::min(area.box.height() - 6, 120);
-    const QRectF golden(area.box.left() + 4, area.box.center().y() - height / 2, height * 1.618,
-                        height);
-    painter.setPen(QPen(palette::ink, 2));
-    painter.setBrush(palette::blank);
-    painter.drawRect(golden);
-    drawGoldenSpiral(painter, golden, area.accent);
-
-    const QRect text(static_cast<int>(golden.right()) + 20, area.box.top(),
-                     area.box.right() - static_cast<int>(golden.right()) - 20, area.box.height());
-    const int side = 34;
-    const int used = area.canvas.drawText(text, textOf(area.puzzle, QStringLiteral("text")),
-                                          fontOf(Face::Sans, 16), palette::ink);
-    const int top = text.top() + used + (text.height() - used - side) / 2;
+    const int side = 44;
+    const int used = area.canvas.drawText(area.box, textOf(area.puzzle, QStringLiteral("text")),
+                                          fontOf(Face::Sans, 18), palette::ink, Qt::AlignHCenter);
+    const int top = area.box.top() + used + (area.box.height() - used - side) / 2;
     // With an alphabet, each letter is shown by its number in it: one more step to the answer.
     const QString alphabet = area.puzzle.value(QStringLiteral("alphabet")).toString();
     const auto shown = [&alphabet](QChar letter) {
@@ -424,14 +358,19 @@ void drawAnagram(const PuzzleArea& area)
                                   : QString::number(alphabetNumber(alphabet, letter));
     };
     // Two-digit numbers need a smaller face than letters to keep clear of the tile's edges.
-    const QFont font = fontOf(Face::SansBold, alphabet.isEmpty() ? 19 : 16);
-    int x = text.left();
+    const QFont font = fontOf(Face::SansBold, alphabet.isEmpty() ? 24 : 20);
+    const int wordGap = 40;
+    int width = -wordGap;
+    for (const QString& word : scrambled) {
+        width += static_cast<int>(word.size()) * side + wordGap;
+    }
+    int x = area.box.center().x() - width / 2;
     for (qsizetype w = 0; w < scrambled.size(); ++w) {
         for (QChar letter : scrambled[w]) {
             area.canvas.drawTile(QRectF(x, top, side - 4, side), shown(letter), font, cardColour(w),
                                  palette::ink, 4);
             x += side;
         }
-        x += 30;
+        x += wordGap;
     }
 }

@@ -8,8 +8,11 @@
 #include "Pictures.h"
 #include "Puzzles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <cstdio>
 
 namespace {
@@ -17,11 +20,38 @@ namespace {
 using zeltir::windowset::PictureFile;
 using zeltir::windowset::PictureFormat;
 
+// The file beside the pictures that names, for each, a digest of the part of the description it
+// was drawn from. Unlike the pictures' bytes it does not change with the libraries that draw
+// them, so the tests can tell exactly whether the pictures were redrawn after the description
+// changed.
+const QString kManifest = QStringLiteral("pictures.sha256");
+
+QString nameOf(const PictureFile& file)
+{
+    return QString::fromLatin1(file.name.data(), qsizetype(file.name.size()));
+}
+
+QByteArray manifestLine(const PictureFile& file, const QJsonObject& drawnFrom)
+{
+    return QCryptographicHash::hash(QJsonDocument(drawnFrom).toJson(QJsonDocument::Compact),
+                                    QCryptographicHash::Sha256)
+               .toHex() +
+           "  " + nameOf(file).toLatin1() + "\n";
+}
+
+void writeManifest(const QByteArray& lines, const QDir& output)
+{
+    QFile file(output.filePath(kManifest));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(lines) != lines.size()) {
+        throw ContentError(QStringLiteral("cannot write %1").arg(file.fileName()));
+    }
+}
+
 // Writes the picture in its file's format under its file's name.
 void writePicture(const QImage& picture, const PictureFile& file, const QDir& output)
 {
-    const QString path =
-        output.filePath(QString::fromLatin1(file.name.data(), qsizetype(file.name.size())));
+    const QString path = output.filePath(nameOf(file));
     switch (file.format) {
     case PictureFormat::Bitmap24:
         writeBmp(picture, path);
@@ -58,18 +88,27 @@ int main(int argc, char** argv)
         if (!output.mkpath(QStringLiteral("."))) {
             throw ContentError(QStringLiteral("cannot create %1").arg(output.path()));
         }
+        QByteArray manifest;
         for (const StageContent& content : contest.stages) {
             stage = content.number;
-            writePicture(drawStagePicture(content),
-                         zeltir::windowset::kStagePictures.at(static_cast<std::size_t>(stage - 1)),
-                         output);
+            const PictureFile& file =
+                zeltir::windowset::kStagePictures.at(static_cast<std::size_t>(stage - 1));
+            writePicture(drawStagePicture(content), file, output);
+            manifest += manifestLine(file, {{QStringLiteral("answer"), content.answer},
+                                            {QStringLiteral("puzzle"), content.puzzle}});
         }
         stage = 0;
         writePicture(drawTitleArt(contest.title), zeltir::windowset::kTitlePicture, output);
+        manifest += manifestLine(zeltir::windowset::kTitlePicture, contest.title);
         writePicture(drawFinishArt(contest.finish), zeltir::windowset::kFinishPicture, output);
+        manifest += manifestLine(zeltir::windowset::kFinishPicture, contest.finish);
         const QImage icon = drawIcon();
-        writePicture(icon, zeltir::windowset::kIconPicture, output);
-        writePicture(icon, zeltir::windowset::kIconResource, output);
+        for (const PictureFile& file :
+             {zeltir::windowset::kIconPicture, zeltir::windowset::kIconResource}) {
+            writePicture(icon, file, output);
+            manifest += manifestLine(file, {});
+        }
+        writeManifest(manifest, output);
     } catch (const ContentError& error) {
         if (stage > 0) {
             std::fprintf(stderr, "content_generator: stage %d: %s\n", stage, error.what());
