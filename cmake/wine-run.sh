@@ -38,7 +38,9 @@ fi
 
 start_display() {
     rm -f "$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" </dev/null \
+    # As large as the largest screen the window tests lay the windows out for: Wine keeps a
+    # window within the X screen.
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$display_file" </dev/null \
         >/dev/null 2>&1 &
     echo $! >"$xvfb_pid_file"
     for _ in $(seq 100); do

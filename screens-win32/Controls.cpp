@@ -99,6 +99,19 @@ HWND createControl(HWND window, const windowset::WindowDesign& design,
     SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (control.kind == ControlKind::EditableCombo) {
         SendMessageW(made, CB_SETITEMHEIGHT, 0, layout.pixels(windowset::kClassItemHeight));
+        // The system sizes the field from the font; the box's height is the layout's. How the
+        // field's height turns into the box's differs between systems: step towards it.
+        auto field = SendMessageW(made, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+        for (int step = 0; step < 16; ++step) {
+            RECT shown{};
+            GetWindowRect(made, &shown);
+            const int off = static_cast<int>(shown.bottom - shown.top) - box.height;
+            if (off >= -1 && off <= 0) {
+                break;
+            }
+            field += off < 0 ? 1 : -1;
+            SendMessageW(made, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        }
         enableInlineCompletion(made);
     }
     return made;

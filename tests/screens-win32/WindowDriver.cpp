@@ -9,17 +9,26 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 
 namespace zeltir::testing {
 namespace {
 
-win32::WindowOptions testOptions(const TempFolder& folder)
+win32::WindowOptions testOptions(const TempFolder& folder, const windowset::Display& display,
+                                 std::function<void()>& failNextCheck)
 {
     return {
         .resultFiles = {.folder = folder.path()},
-        .answers = quickStageAnswers(),
+        .answers = StageAnswers(quickAnswerTable(),
+                                [&failNextCheck](auto text, auto salt, auto cost) {
+                                    if (failNextCheck) {
+                                        std::exchange(failNextCheck, {})();
+                                    }
+                                    return deriveAnswerDigest(text, salt, cost);
+                                }),
         // Out of reach: the tests send the ticks themselves.
         .timerIntervalMs = USER_TIMER_MAXIMUM,
+        .display = display,
     };
 }
 
@@ -40,7 +49,8 @@ bool isMessageBox(HWND window)
 
 } // namespace
 
-WindowDriver::WindowDriver() : windows_(testOptions(folder_))
+WindowDriver::WindowDriver(const windowset::Display& display)
+    : windows_(testOptions(folder_, display, failNextCheck))
 {
     windows_.showMainWindow();
     pumpMessages();

@@ -20,7 +20,12 @@ namespace zeltir::testing {
 class WindowDriver
 {
   public:
-    WindowDriver();
+    // The windows are laid out for `display`: by default a 96-dpi full-HD screen, where the
+    // design's sizes fit whatever screen the test run's display has.
+    explicit WindowDriver(const windowset::Display& display = {});
+
+    // Runs inside the next answer check, which then fails as it fails.
+    std::function<void()> failNextCheck;
 
     win32::ContestWindows& windows() { return windows_; }
     HWND window(Window window) const { return windows_.window(window).handle(); }
@@ -48,6 +53,7 @@ class WindowDriver
     // The bytes of the school's result file, "" when there is none.
     std::string resultFile(std::string_view school) const;
     bool anyResultFile() const;
+    const std::filesystem::path& resultFolder() const { return folder_.path(); }
 
   private:
     void pumpMessages();

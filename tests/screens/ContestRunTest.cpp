@@ -1,16 +1,15 @@
 #include "Application.h"
 #include "ProgramDriver.h"
-#include "StageWindow.h"
 #include "TestAnswers.h"
 #include "WriteFaults.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 
 namespace zeltir::testing {
 
-// Contest runs on the real windows, from the title screen to the end of the program.
+// What the Qt windows alone decide in a run: the stage timers' schedule around a slow check, and
+// the POSIX writer's failures reported from the real windows. The runs themselves are in the
+// window behaviour suite.
 class ContestRunTest : public QObject
 {
     Q_OBJECT
@@ -22,16 +21,7 @@ class ContestRunTest : public QObject
         prepareApplication();
     }
 
-    void wholeRunWithTheMasterCode();
-    void endings_data();
-    void endings();
-    void enterOrSpaceOnStageTwoPressesExit_data();
-    void enterOrSpaceOnStageTwoPressesExit();
-    void clockRunsInEveryStageTitle();
     void aSecondThatPassesDuringACheckIsCountedOnceRightAfterIt();
-    void timeOut_data();
-    void timeOut();
-    void timeOutWhileExitMessageIsOpen();
     void failedWrite_data();
     void failedWrite();
 };
@@ -41,160 +31,6 @@ namespace {
 const QString kMaster = QString::fromStdString(masterCode());
 
 } // namespace
-
-void ContestRunTest::wholeRunWithTheMasterCode()
-{
-    ProgramDriver program;
-    MessageAnswerer answerer;
-    program.registerAndStart(QStringLiteral("Иванов, Петров"), QStringLiteral("7"),
-                             QStringLiteral("12"));
-    QCOMPARE(program.visibleWindows(), QStringList{"Form3"});
-    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:00"));
-
-    // A wrong word, and Enter in the field, change nothing.
-    const QString wrong = QString::fromStdString(nearMissOf(1));
-    program.type(Window::Form3, "Edit1", wrong);
-    program.click(Window::Form3, "Button1");
-    program.pressKey(Window::Form3, "Edit1", Qt::Key_Return);
-    QCOMPARE(program.visibleWindows(), QStringList{"Form3"});
-    QCOMPARE(program.text(Window::Form3, "Edit1"), wrong);
-    QVERIFY(answerer.messages.isEmpty());
-
-    qobject_cast<QLineEdit*>(program.control(Window::Form3, "Edit1"))->clear();
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        const QString name = QString::fromStdString(windowName(stageWindow(stage)));
-        QCOMPARE(program.visibleWindows(), QStringList{name});
-        program.type(stageWindow(stage), "Edit1", kMaster);
-        program.click(stageWindow(stage), "Button1");
-    }
-    QCOMPARE(program.visibleWindows(), QStringList{"Form23"});
-    const QString finishTime = program.text(Window::Form23, "Label1");
-    QCOMPARE(finishTime, program.title(Window::Form3));
-
-    QVERIFY(program.runUntilProgramEnds([&] { program.click(Window::Form23, "Button2"); }));
-    QVERIFY(answerer.messages.isEmpty());
-    QCOMPARE(program.resultFile(QStringLiteral("12")),
-             resultLines({QStringLiteral("Иванов, Петров  7  12  Этап №Зельтир завершен  Время: ") +
-                          finishTime + QStringLiteral(" досрочно")}));
-}
-
-void ContestRunTest::endings_data()
-{
-    QTest::addColumn<int>("stage");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("line");
-
-    // Stages are reached with the clock at 00:14:09 and left with it at 00:30:00.
-    QTest::newRow("registration") << 0 << QStringList{}
-                                  << QStringLiteral("А, Б  7  12 - Зельтир не начат");
-    QTest::newRow("stage 1 at the start")
-        << 1 << QStringList{QStringLiteral("Ваше время: 00:00:00   Ваш этап №: 1")}
-        << QStringLiteral("А, Б  7  12  Этап №1  Время: 00:00:00 досрочно");
-    QTest::newRow("stage 4: the time of leaving")
-        << 4 << QStringList{QStringLiteral("Ваше время:00:30:00   Ваш этап №: 4")}
-        << QStringLiteral("А, Б  7  12  Этап №4  Время: 00:30:00 досрочно");
-    QTest::newRow("stage 5: the time of reaching")
-        << 5 << QStringList{QStringLiteral("Ваше время:00:14:09   Ваш этап №: 5")}
-        << QStringLiteral("А, Б  7  12  Этап №5  Время: 00:14:09 досрочно");
-    QTest::newRow("stage 10: the time of leaving")
-        << 10 << QStringList{QStringLiteral("Ваше время:00:30:00   Ваш этап №: 10")}
-        << QStringLiteral("А, Б  7  12  Этап №10  Время: 00:30:00 досрочно");
-    QTest::newRow("stage 20") << 20
-                              << QStringList{QStringLiteral("Ваше время:00:14:09   Ваш этап №: 20")}
-                              << QStringLiteral("А, Б  7  12  Этап №20  Время: 00:14:09 досрочно");
-    QTest::newRow("finish") << 21 << QStringList{}
-                            << QStringLiteral("А, Б  7  12  Этап №Зельтир завершен  Время: "
-                                              "00:14:09 досрочно");
-    QTest::newRow("title screen: nothing written") << -1 << QStringList{} << QString();
-}
-
-void ContestRunTest::endings()
-{
-    QFETCH(int, stage);
-    QFETCH(QStringList, messages);
-    QFETCH(QString, line);
-    ProgramDriver program;
-    MessageAnswerer answerer;
-    program.stopTimers();
-
-    Window leaveFrom = Window::Form1;
-    if (stage >= 0) {
-        program.click(Window::Form1, "Button1");
-        program.type(Window::Form2, "Edit1", QStringLiteral("А, Б"));
-        program.type(Window::Form2, "ComboBox1", QStringLiteral("7"));
-        program.type(Window::Form2, "Edit2", QStringLiteral("12"));
-        leaveFrom = Window::Form2;
-    }
-    if (stage >= 1) {
-        program.click(Window::Form2, "Button1");
-        program.reachStage(stage, QStringLiteral("00:14:09"));
-        program.setClock(QStringLiteral("00:30:00"));
-        leaveFrom = stage <= kStageCount ? stageWindow(stage) : Window::Form23;
-    }
-    const QStringList visible = program.visibleWindows();
-    QCOMPARE(visible, QStringList{QString::fromStdString(windowName(leaveFrom))});
-
-    QVERIFY(program.runUntilProgramEnds([&] { program.click(leaveFrom, "Button2"); }));
-    QCOMPARE(answerer.texts(), messages);
-    QCOMPARE(program.visibleWindows(), QStringList{});
-    if (line.isNull()) {
-        QCOMPARE(program.resultFiles(), QStringList{});
-    } else {
-        QCOMPARE(program.resultFiles(), QStringList{"res_loc_12.txt"});
-        QCOMPARE(program.resultFile(QStringLiteral("12")), resultLines({line}));
-    }
-}
-
-void ContestRunTest::enterOrSpaceOnStageTwoPressesExit_data()
-{
-    QTest::addColumn<Qt::Key>("key");
-
-    QTest::newRow("Enter") << Qt::Key_Return;
-    QTest::newRow("Space") << Qt::Key_Space;
-}
-
-void ContestRunTest::enterOrSpaceOnStageTwoPressesExit()
-{
-    QFETCH(Qt::Key, key);
-    ProgramDriver program;
-    MessageAnswerer answerer;
-    program.stopTimers();
-    program.registerAndStart({}, {}, QStringLiteral("2"));
-    program.reachStage(2, QStringLiteral("00:01:02"));
-    FormWindow* stageTwo = program.window(Window::Form4);
-    QVERIFY(QTest::qWaitForWindowActive(stageTwo));
-    QCOMPARE(QApplication::focusWidget(), program.control(Window::Form4, "Button2"));
-
-    QVERIFY(
-        program.runUntilProgramEnds([&] { QTest::keyClick(QApplication::focusWidget(), key); }));
-    QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Ваше время:00:01:02   Ваш этап №: 2")});
-    QCOMPARE(program.resultFile(QStringLiteral("2")),
-             resultLines({QStringLiteral("    2  Этап №2  Время: 00:01:02 досрочно")}));
-}
-
-void ContestRunTest::clockRunsInEveryStageTitle()
-{
-    ProgramDriver program;
-    // The timers run from creation: after their first tick no stage shows its designer title.
-    program.passSeconds(1);
-    for (int stage = 2; stage <= kStageCount; ++stage) {
-        QVERIFY(program.title(stageWindow(stage)) !=
-                QString::fromStdString(windowName(stageWindow(stage))));
-    }
-
-    program.stopTimers();
-    program.registerAndStart({}, {}, {});
-    program.reachStage(7, QStringLiteral("00:00:00"));
-    program.setClock(QStringLiteral("00:42:17"));
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        qobject_cast<StageWindow*>(program.window(stageWindow(stage)))->Timer1Timer();
-    }
-    // Stage 1's tick advanced the clock; every other stage, shown or hidden, copied it.
-    for (int stage = 2; stage <= kStageCount; ++stage) {
-        QCOMPARE(program.title(stageWindow(stage)), QStringLiteral("00:42:18"));
-    }
-    QCOMPARE(program.visibleWindows(), QStringList{"Form9"});
-}
 
 void ContestRunTest::aSecondThatPassesDuringACheckIsCountedOnceRightAfterIt()
 {
@@ -215,91 +51,6 @@ void ContestRunTest::aSecondThatPassesDuringACheckIsCountedOnceRightAfterIt()
     program.now += std::chrono::milliseconds(400);
     program.wakeTimers();
     QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:02"));
-}
-
-void ContestRunTest::timeOut_data()
-{
-    QTest::addColumn<bool>("stageFourClosed");
-    QTest::addColumn<bool>("lastTickFromTimer");
-
-    QTest::newRow("on stage 3") << false << false;
-    QTest::newRow("after closing stage 4 with its close box, by the timer") << true << true;
-}
-
-void ContestRunTest::timeOut()
-{
-    QFETCH(bool, stageFourClosed);
-    QFETCH(bool, lastTickFromTimer);
-    ProgramDriver program;
-    MessageAnswerer answerer;
-    program.registerAndStart(QStringLiteral("Б"), QStringLiteral("9"), QStringLiteral("30"));
-    const int stage = stageFourClosed ? 4 : 3;
-    program.reachStage(stage, QStringLiteral("00:00:00"));
-    if (stageFourClosed) {
-        program.requestClose(Window::Form6);
-        QCOMPARE(program.visibleWindows(), QStringList{});
-        QVERIFY(answerer.messages.isEmpty());
-    }
-    const QStringList visible = program.visibleWindows();
-
-    program.setClock(QStringLiteral("00:00:00"));
-    program.tickClock(3599);
-    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:59:59"));
-    QVERIFY(answerer.messages.isEmpty());
-    QCOMPARE(program.resultFiles(), QStringList{});
-    QCOMPARE(program.visibleWindows(), visible);
-
-    // The timers go on ticking inside the time-out's messages.
-    QString clockDuringMessages;
-    answerer.whileOpen = [&](QMessageBox&) {
-        if (answerer.messages.size() == 2) {
-            program.passSeconds(1);
-            clockDuringMessages = program.title(Window::Form3);
-        }
-    };
-    QVERIFY(program.runUntilProgramEnds([&] {
-        if (lastTickFromTimer) {
-            program.passSeconds(1);
-        } else {
-            program.tickClock(1);
-        }
-    }));
-    QCOMPARE(answerer.texts(),
-             QStringList({QStringLiteral("Ваше время истекло!"),
-                          QStringLiteral("Ваше время:00:00:00   Ваш этап №: %1").arg(stage)}));
-    QCOMPARE(clockDuringMessages, QStringLiteral("01:00:01"));
-    QCOMPARE(program.visibleWindows(), QStringList{});
-    QCOMPARE(
-        program.resultFile(QStringLiteral("30")),
-        resultLines(
-            {QStringLiteral("Б  9  30  Этап №%1  Время: 00:00:00    Время истекло!").arg(stage)}));
-}
-
-void ContestRunTest::timeOutWhileExitMessageIsOpen()
-{
-    ProgramDriver program;
-    MessageAnswerer answerer;
-    program.stopTimers();
-    program.registerAndStart(QStringLiteral("В"), QStringLiteral("5"), QStringLiteral("8"));
-    program.reachStage(5, QStringLiteral("00:40:00"));
-    program.setClock(QStringLiteral("00:59:59"));
-    bool exitMessageClosedItself = false;
-    answerer.whileOpen = [&](QMessageBox& box) {
-        if (answerer.messages.size() == 1) {
-            program.tickClock(1);
-            exitMessageClosedItself = !box.isVisible();
-        }
-    };
-
-    QVERIFY(program.runUntilProgramEnds([&] { program.click(Window::Form7, "Button2"); }));
-    QCOMPARE(answerer.texts(),
-             QStringList({QStringLiteral("Ваше время:00:40:00   Ваш этап №: 5"),
-                          QStringLiteral("Ваше время истекло!"),
-                          QStringLiteral("Ваше время:00:40:00   Ваш этап №: 5")}));
-    QVERIFY(exitMessageClosedItself);
-    QCOMPARE(program.visibleWindows(), QStringList{});
-    QCOMPARE(program.resultFile(QStringLiteral("8")),
-             resultLines({QStringLiteral("В  5  8  Этап №5  Время: 00:40:00    Время истекло!")}));
 }
 
 void ContestRunTest::failedWrite_data()

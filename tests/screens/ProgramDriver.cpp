@@ -16,17 +16,22 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace zeltir::testing {
 
-ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime)
-    : windows(ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
-              StageAnswers(quickAnswerTable(),
-                           [this, checkTime](auto text, auto salt, auto cost) {
-                               now += checkTime;
-                               return deriveAnswerDigest(text, salt, cost);
-                           }),
-              [this] { return now; })
+ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime, windowset::Display display)
+    : windows(
+          ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
+          StageAnswers(quickAnswerTable(),
+                       [this, checkTime](auto text, auto salt, auto cost) {
+                           now += checkTime;
+                           if (failNextCheck) {
+                               std::exchange(failNextCheck, {})();
+                           }
+                           return deriveAnswerDigest(text, salt, cost);
+                       }),
+          [this] { return now; }, display)
 {
     windows.showMainWindow();
 }

@@ -20,7 +20,10 @@ class ProgramDriver
   public:
     // Creates every window and shows the title screen. Each answer check takes `checkTime` on
     // the timers' clock, as a slow processor makes it take.
-    explicit ProgramDriver(TickSchedule::Clock::duration checkTime = {});
+    // The windows are laid out for `display`: by default a 96-dpi full-HD screen, where the
+    // design's sizes fit (the offscreen platform's own screen is 800 × 600).
+    explicit ProgramDriver(TickSchedule::Clock::duration checkTime = {},
+                           windowset::Display display = {});
 
     FormWindow* window(Window window) const { return windows.window(window); }
     QWidget* control(Window window, const char* name) const;
@@ -64,6 +67,8 @@ class ProgramDriver
 
     QTemporaryDir folder;
     TickSchedule::Clock::time_point now;
+    // Runs inside the next answer check, which then fails as it fails.
+    std::function<void()> failNextCheck;
     // A lookup may build the windows not built yet.
     mutable ContestWindows windows;
 };

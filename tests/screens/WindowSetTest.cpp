@@ -1,6 +1,5 @@
 #include "Application.h"
 #include "Controls.h"
-#include "FramePlacement.h"
 #include "JpegDecoder.h"
 #include "MessageWindow.h"
 #include "PictureBox.h"
@@ -13,17 +12,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 namespace zeltir::testing {
 
-// The windows as built: names, sizes, frames, controls, focus, pictures and the message window.
+// What Qt alone decides of the windows: their flags and owners, when they are built, labels'
+// alignment, pasting, the pictures' decoders and the message window. The windows' behaviour on
+// every layer is the window behaviour suite's.
 class WindowSetTest : public QObject
 {
     Q_OBJECT
@@ -41,13 +40,10 @@ class WindowSetTest : public QObject
     void otherWindowsAreBuiltWhenFirstAskedFor();
     void registrationPressedBeforeTheRestIsBuiltOpensIt();
     void otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted();
-    void controlsAreBuiltAsTheTableSays();
+    void labelsAreAlignedAsTheirKindSays();
     void noTextIsClipped();
-    void focusAndTabOrder_data();
-    void focusAndTabOrder();
     void closeRequestOnWindowWithoutCloseBoxChangesNothing_data();
     void closeRequestOnWindowWithoutCloseBoxChangesNothing();
-    void classListIsFilledByRegistration();
     void classBoxCompletion_data();
     void classBoxCompletion();
     void pastedLineBreakEndsTheText_data();
@@ -67,26 +63,9 @@ class WindowSetTest : public QObject
 
 namespace {
 
-QSize qtSize(const windowset::Size& size)
-{
-    return {size.width, size.height};
-}
-
-QRect qtRect(const windowset::Box& box)
-{
-    return {box.left, box.top, box.width, box.height};
-}
-
 QString name(std::string_view text)
 {
     return qtText(text);
-}
-
-// The family of the font actually drawn, which falls back to another when the asked-for one is
-// missing.
-QString drawnFamily(const QFont& font)
-{
-    return QFontInfo(font).family();
 }
 
 } // namespace
@@ -106,17 +85,13 @@ void WindowSetTest::windows()
     ProgramDriver program;
     const Window name{number};
     const windowset::WindowDesign design = windowset::windowDesign(name);
-    const QSize clientSize = qtSize(design.clientSize);
     const bool closeBox = design.frame == windowset::Frame::SystemMenuAndCloseBox;
     FormWindow* window = program.window(name);
 
+    // Sizes, titles, fonts and places are the behaviour suite's; here what Qt is told of them.
     QCOMPARE(window->objectName(), QString::fromStdString(windowName(name)));
-    QCOMPARE(window->windowTitle(), QString::fromStdString(design.title));
-    QCOMPARE(window->size(), clientSize);
-    QCOMPARE(window->minimumSize(), clientSize);
-    QCOMPARE(window->maximumSize(), clientSize);
-    QCOMPARE(drawnFamily(window->font()), QStringLiteral("Tahoma"));
-    QCOMPARE(window->font().pixelSize(), windowset::kWindowFontPixels);
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
     QCOMPARE(window->findChildren<QTimer*>(QStringLiteral("Timer1")).size(),
              design.hasTimer ? 1 : 0);
     QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
@@ -135,12 +110,7 @@ void WindowSetTest::windows()
         QCOMPARE(window->windowType(), Qt::Dialog);
         QCOMPARE(window->parentWidget(), program.window(Window::Form1));
         QVERIFY(!window->isVisible());
-        window->show();
     }
-
-    // The offscreen platform draws no frames: the client area itself is centred.
-    const QRect desktop = window->screen()->virtualGeometry();
-    QCOMPARE(window->frameGeometry().center(), desktop.center());
 }
 
 namespace {
@@ -220,8 +190,9 @@ void WindowSetTest::registrationPressedBeforeTheRestIsBuiltOpensIt()
     QVERIFY(!title->isVisible());
 }
 
-void WindowSetTest::controlsAreBuiltAsTheTableSays()
+void WindowSetTest::labelsAreAlignedAsTheirKindSays()
 {
+    // Places, sizes, texts, fonts and colours are the behaviour suite's; Qt's alignment is not.
     ProgramDriver program;
     for (int number = 1; number <= kWindowCount; ++number) {
         const Window window{number};
@@ -229,45 +200,16 @@ void WindowSetTest::controlsAreBuiltAsTheTableSays()
         QCOMPARE(program.window(window)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
                  qsizetype(design.controls.size()));
         for (const windowset::ControlDesign& control : design.controls) {
-            const QString where = name(windowName(window)) + u'.' + name(control.name);
-            const auto check = [&](bool holds, const char* what) {
-                QVERIFY2(holds, qPrintable(where + u' ' + QLatin1String(what)));
-            };
-            QWidget* widget = program.control(window, qPrintable(name(control.name)));
-            const QRect box = qtRect(control.box);
-            const auto* label = qobject_cast<QLabel*>(widget);
+            const auto* label =
+                qobject_cast<QLabel*>(program.control(window, qPrintable(name(control.name))));
             if (label) {
-                // A label keeps its left edge and may grow to fit its text.
-                check(widget->pos() == box.topLeft() && widget->height() == box.height() &&
-                          widget->width() >= box.width(),
-                      "box");
                 const Qt::Alignment alignment = control.kind == windowset::ControlKind::CentredLabel
                                                     ? Qt::AlignCenter
                                                     : Qt::AlignLeft | Qt::AlignVCenter;
-                check(label->alignment() == alignment, "alignment");
-            } else {
-                check(widget->geometry() == box, "box");
-            }
-            if (!control.text.empty()) {
-                check(program.text(window, qPrintable(name(control.name))) ==
-                          QString::fromStdString(control.text),
-                      "text");
-            }
-            check(drawnFamily(widget->font()) == QStringLiteral("Tahoma"), "font family");
-            check(widget->font().pixelSize() == control.font.pixels, "font size");
-            check(widget->font().bold() == control.font.bold, "bold");
-            const QColor colour = control.colour == windowset::Colour::Red    ? QColor(Qt::red)
-                                  : control.colour == windowset::Colour::Blue ? QColor(Qt::blue)
-                                                                              : QColor();
-            if (colour.isValid()) {
-                check(widget->palette().color(widget->foregroundRole()) == colour, "colour");
+                QVERIFY2(label->alignment() == alignment, qPrintable(label->text()));
             }
         }
     }
-    // Tahoma at 11 px draws "Номер школы" a pixel wider than its box.
-    QCOMPARE(program.control(Window::Form2, "Label3")->width(),
-             windowset::controlDesign(windowset::windowDesign(Window::Form2), "Label3").box.width +
-                 1);
 }
 
 void WindowSetTest::noTextIsClipped()
@@ -286,40 +228,6 @@ void WindowSetTest::noTextIsClipped()
             const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin;
             QVERIFY2(needed <= button->width(), qPrintable(button->text()));
         }
-    }
-}
-
-void WindowSetTest::focusAndTabOrder_data()
-{
-    QTest::addColumn<int>("number");
-    QTest::addColumn<QStringList>("tabOrder");
-
-    QTest::newRow("title") << 1 << QStringList{"Button1", "Button2"};
-    QTest::newRow("registration") << 2
-                                  << QStringList{"Edit1", "Edit2", "ComboBox1", "Button1",
-                                                 "Button2"};
-    QTest::newRow("stage 1") << 3 << QStringList{"Edit1", "Button1", "Button2"};
-    QTest::newRow("stage 2: exit first") << 4 << QStringList{"Button2", "Button1", "Edit1"};
-    QTest::newRow("stage 4") << 6 << QStringList{"Edit1", "Button1", "Button2"};
-    QTest::newRow("stage 20") << 22 << QStringList{"Edit1", "Button1", "Button2"};
-    QTest::newRow("finish") << 23 << QStringList{"Button2"};
-}
-
-void WindowSetTest::focusAndTabOrder()
-{
-    QFETCH(int, number);
-    QFETCH(QStringList, tabOrder);
-    ProgramDriver program;
-    FormWindow* window = program.window(Window{number});
-    window->present();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-
-    // Tab runs through the controls in order and wraps round to the first.
-    for (const QString& expected : tabOrder + QStringList{tabOrder.first()}) {
-        QWidget* control = program.control(Window{number}, qPrintable(expected));
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY2(focused == control || control->isAncestorOf(focused), qPrintable(expected));
-        QTest::keyClick(focused, Qt::Key_Tab);
     }
 }
 
@@ -346,22 +254,6 @@ void WindowSetTest::closeRequestOnWindowWithoutCloseBoxChangesNothing()
     QVERIFY(window->isVisible());
     QVERIFY(answerer.messages.isEmpty());
     QVERIFY(program.resultFiles().isEmpty());
-}
-
-void WindowSetTest::classListIsFilledByRegistration()
-{
-    ProgramDriver program;
-    auto* classBox = qobject_cast<QComboBox*>(program.control(Window::Form2, "ComboBox1"));
-    QCOMPARE(classBox->count(), 0);
-
-    // The list is filled when "Регистрация" is pressed, and its text stays empty.
-    program.click(Window::Form1, "Button1");
-    QStringList items;
-    for (int index = 0; index < classBox->count(); ++index) {
-        items << classBox->itemText(index);
-    }
-    QCOMPARE(items, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
-    QCOMPARE(classBox->currentText(), QString());
 }
 
 void WindowSetTest::classBoxCompletion_data()

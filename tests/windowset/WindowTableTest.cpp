@@ -1,19 +1,14 @@
-// Rules every row of the window table must keep, whatever a later edit changes in it.
+// The window table against the design written out by hand, and the rules every row must keep.
 
 #include "WindowTable.h"
 
+#include "DesignedWindows.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
 
 namespace zeltir::windowset {
 namespace {
-
-bool takesFocus(ControlKind kind)
-{
-    return kind == ControlKind::Edit || kind == ControlKind::EditableCombo ||
-           kind == ControlKind::PushButton;
-}
 
 class WindowTableTest : public ::testing::TestWithParam<int>
 {
@@ -21,31 +16,61 @@ class WindowTableTest : public ::testing::TestWithParam<int>
     const WindowDesign design = windowDesign(Window{GetParam()});
 };
 
-TEST_P(WindowTableTest, ControlsHaveOneNameEachAndLieInsideTheWindow)
+behaviour::Kind designedKind(ControlKind kind)
 {
-    EXPECT_EQ(design.window, Window{GetParam()});
-    std::set<std::string_view> names;
-    for (const ControlDesign& control : design.controls) {
-        EXPECT_TRUE(names.insert(control.name).second) << control.name;
-        EXPECT_GE(control.box.left, 0) << control.name;
-        EXPECT_GE(control.box.top, 0) << control.name;
-        EXPECT_LE(control.box.left + control.box.width, design.clientSize.width) << control.name;
-        EXPECT_LE(control.box.top + control.box.height, design.clientSize.height) << control.name;
+    switch (kind) {
+    case ControlKind::Label:
+        return behaviour::Kind::Label;
+    case ControlKind::CentredLabel:
+        return behaviour::Kind::CentredLabel;
+    case ControlKind::Edit:
+        return behaviour::Kind::Edit;
+    case ControlKind::EditableCombo:
+        return behaviour::Kind::EditableCombo;
+    case ControlKind::PushButton:
+        return behaviour::Kind::PushButton;
+    case ControlKind::Picture:
+        break;
     }
+    return behaviour::Kind::Picture;
 }
 
-TEST_P(WindowTableTest, TabOrderHoldsEveryControlThatTakesTheFocusOnce)
+behaviour::Ink designedInk(Colour colour)
 {
-    std::vector<std::string_view> focusable;
-    for (const ControlDesign& control : design.controls) {
-        if (takesFocus(control.kind)) {
-            focusable.push_back(control.name);
-        }
+    return colour == Colour::Red    ? behaviour::Ink::Red
+           : colour == Colour::Blue ? behaviour::Ink::Blue
+                                    : behaviour::Ink::Default;
+}
+
+TEST_P(WindowTableTest, IsTheWindowTheDesignGives)
+{
+    const behaviour::DesignedWindow& designed = behaviour::designedWindow(design.window);
+    EXPECT_EQ(design.window, Window{GetParam()});
+    EXPECT_EQ(design.title, designed.title);
+    EXPECT_EQ(design.clientSize.width, designed.client.width);
+    EXPECT_EQ(design.clientSize.height, designed.client.height);
+    EXPECT_EQ(design.frame == Frame::SystemMenuAndCloseBox, designed.closeBox);
+    EXPECT_EQ(design.hasTimer, designed.timer);
+    EXPECT_EQ(design.placement == PicturePlacement::TopLeft, designed.pictureFromTopLeft);
+    EXPECT_EQ(std::vector<std::string>(design.tabOrder.begin(), design.tabOrder.end()),
+              designed.tabOrder);
+    ASSERT_EQ(design.controls.size(), designed.controls.size());
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const ControlDesign& control = design.controls[i];
+        const behaviour::DesignedControl& expected = designed.controls[i];
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(control.name, expected.name);
+        EXPECT_EQ(designedKind(control.kind), expected.kind);
+        EXPECT_EQ((behaviour::Rect{control.box.left, control.box.top, control.box.width,
+                                   control.box.height}),
+                  expected.box);
+        EXPECT_EQ(control.text, expected.text);
+        EXPECT_EQ(control.font.pixels, expected.fontPixels);
+        EXPECT_EQ(control.font.bold, expected.bold);
+        EXPECT_EQ(designedInk(control.colour), expected.ink);
     }
-    std::vector<std::string_view> tabOrder = design.tabOrder;
-    std::sort(focusable.begin(), focusable.end());
-    std::sort(tabOrder.begin(), tabOrder.end());
-    EXPECT_EQ(tabOrder, focusable);
+    EXPECT_EQ(kFontFamily, behaviour::kFontFamily);
+    EXPECT_EQ(kWindowFontPixels, behaviour::kWindowFontPixels);
 }
 
 TEST_P(WindowTableTest, ButtonsAndOnlyButtonsRunAHandler)
@@ -74,6 +99,13 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowTableTest, ::testing::Range(1, kWind
                          [](const ::testing::TestParamInfo<int>& info) {
                              return windowName(Window{info.param});
                          });
+
+TEST(WindowTable, ClassItemsAreTheDesignsList)
+{
+    EXPECT_TRUE(std::equal(kClassItems.begin(), kClassItems.end(),
+                           behaviour::kDesignedClassItems.begin(),
+                           behaviour::kDesignedClassItems.end()));
+}
 
 TEST(WindowTable, AnUnknownControlIsRefused)
 {
