@@ -4,6 +4,8 @@
 #include "Windows1251.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace zeltir::standings {
@@ -11,16 +13,47 @@ namespace {
 
 constexpr int kLastStage = 20;
 
-// The pieces are a few bytes long: comparing them byte by byte in place is quicker than a call
-// for each place they might stand.
-bool standsAt(std::string_view text, std::size_t at, std::string_view piece)
+// The pieces are a few bytes long and compared many times a line: a word at a time in place,
+// the last word overlapping the one before, is quicker than a call or a loop over the bytes.
+std::uint64_t word(const char* at)
 {
-    for (std::size_t next = 0; next < piece.size(); ++next) {
-        if (text[at + next] != piece[next]) {
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+std::uint32_t halfWord(const char* at)
+{
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+inline bool sameBytes(const char* text, const char* piece, std::size_t size)
+{
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (word(text + at) != word(piece + at)) {
+                return false;
+            }
+        }
+        return word(text + size - 8) == word(piece + size - 8);
+    }
+    if (size >= 4) {
+        return halfWord(text) == halfWord(piece) &&
+               halfWord(text + size - 4) == halfWord(piece + size - 4);
+    }
+    for (std::size_t at = 0; at < size; ++at) {
+        if (text[at] != piece[at]) {
             return false;
         }
     }
     return true;
+}
+
+bool standsAt(std::string_view text, std::size_t at, std::string_view piece)
+{
+    return sameBytes(text.data() + at, piece.data(), piece.size());
 }
 
 bool endsWith(std::string_view text, std::string_view piece)
@@ -28,21 +61,38 @@ bool endsWith(std::string_view text, std::string_view piece)
     return text.size() >= piece.size() && standsAt(text, text.size() - piece.size(), piece);
 }
 
+// A piece (never empty) is looked for at each place in turn; its first byte rules out most of
+// them without a comparison.
 std::size_t findFirst(std::string_view text, std::string_view piece)
 {
-    for (std::size_t at = 0; at + piece.size() <= text.size(); ++at) {
-        if (standsAt(text, at, piece)) {
-            return at;
+    if (text.size() < piece.size()) {
+        return std::string_view::npos;
+    }
+    const char* const begin = text.data();
+    const char* const last = begin + (text.size() - piece.size());
+    for (const char* at = begin; at <= last;) {
+        at = static_cast<const char*>(
+            std::memchr(at, piece.front(), static_cast<std::size_t>(last - at) + 1));
+        if (at == nullptr) {
+            break;
         }
+        if (sameBytes(at, piece.data(), piece.size())) {
+            return static_cast<std::size_t>(at - begin);
+        }
+        ++at;
     }
     return std::string_view::npos;
 }
 
+// Looked for from the end by its last byte, which in the pieces searched for this way is rare in
+// what stands before them.
 std::size_t findLast(std::string_view text, std::string_view piece)
 {
-    for (std::size_t at = text.size() - std::min(text.size(), piece.size()) + 1; at-- > 0;) {
-        if (at + piece.size() <= text.size() && standsAt(text, at, piece)) {
-            return at;
+    const char* const begin = text.data();
+    for (const char* end = begin + text.size();
+         static_cast<std::size_t>(end - begin) >= piece.size(); --end) {
+        if (end[-1] == piece.back() && sameBytes(end - piece.size(), piece.data(), piece.size())) {
+            return static_cast<std::size_t>(end - begin) - piece.size();
         }
     }
     return std::string_view::npos;
@@ -133,8 +183,7 @@ std::optional<LineError> readStartedTail(std::string_view& rest, const LinePiece
     if (rest.size() >= kClockLength) {
         const std::string_view time = rest.substr(rest.size() - kClockLength);
         const int seconds = clockSeconds(time);
-        if (seconds >= 0 &&
-            rest.substr(0, rest.size() - kClockLength).ends_with(pieces.timePiece)) {
+        if (seconds >= 0 && endsWith(rest.substr(0, rest.size() - kClockLength), pieces.timePiece)) {
             entry.time = time;
             entry.timeSeconds = seconds;
             rest.remove_suffix(kClockLength);
