@@ -32,22 +32,26 @@ bool startsFormula(std::string_view field)
 }
 
 // Every field is quoted and its quotes doubled, so no text a name can hold breaks a record; a
-// field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text.
-char* writeQuoted(char* out, std::string_view field)
+// field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text. A
+// field known to hold no quote is copied without looking for one.
+char* writeQuoted(char* out, std::string_view field, bool quoteFree)
 {
     *out++ = '"';
     if (startsFormula(field)) {
         *out++ = '\'';
     }
     // An empty field may have no bytes at all to search.
-    for (const char* quote; !field.empty() && (quote = static_cast<const char*>(std::memchr(
-                                                   field.data(), '"', field.size()))) != nullptr;) {
+    for (const char* quote; !quoteFree && !field.empty() &&
+                            (quote = static_cast<const char*>(
+                                 std::memchr(field.data(), '"', field.size()))) != nullptr;) {
         const std::size_t through = static_cast<std::size_t>(quote - field.data()) + 1;
         out = std::copy_n(field.data(), through, out);
         *out++ = '"';
         field.remove_prefix(through);
     }
-    out = std::copy_n(field.data(), field.size(), out);
+    if (!field.empty()) {
+        out = static_cast<char*>(std::memcpy(out, field.data(), field.size())) + field.size();
+    }
     *out++ = '"';
     return out;
 }
@@ -67,19 +71,19 @@ class Block
         used_ = static_cast<std::size_t>(std::copy_n(text.data(), text.size(), end()) - begin());
     }
 
-    void appendRecord(const std::array<std::string_view, kColumnCount>& cells)
+    void appendRecord(const RowCells& cells)
     {
         std::size_t most = 2;
-        for (const std::string_view cell : cells) {
+        for (const std::string_view cell : cells.all()) {
             most += 2 * cell.size() + 4;
         }
         makeRoom(most);
         char* out = end();
-        for (std::size_t column = 0; column < cells.size(); ++column) {
+        for (std::size_t column = 0; column < kColumnCount; ++column) {
             if (column > 0) {
                 *out++ = ',';
             }
-            out = writeQuoted(out, cells[column]);
+            out = writeQuoted(out, cells[column], cells.quoteFree(column));
         }
         *out++ = '\r';
         *out++ = '\n';
@@ -123,11 +127,14 @@ void writeCsv(std::ostream& out, const TableRows& rows)
 {
     Block block(out);
     block.append("\xef\xbb\xbf");
-    block.appendRecord(kColumnTitles);
     RowCells row;
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        row.set(column, kColumnTitles[column]);
+    }
+    block.appendRecord(row);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows.fill(index, row);
-        block.appendRecord(row.all());
+        block.appendRecord(row);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "RunList.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zeltir::standings {
 namespace {
@@ -39,6 +40,8 @@ std::size_t RunList::add(const ResultEntry& entry, std::uint32_t file, int lineN
     block += entry.names;
     block += entry.schoolClass;
     block += entry.school;
+    // Looked for once here rather than in each cell of each output.
+    run.quoteFree = std::memchr(block.data() + run.textAt, '"', size) == nullptr;
     run.file = file;
     run.lineNumber = static_cast<std::uint32_t>(lineNumber);
     run.timeSeconds = entry.timeSeconds;
@@ -105,7 +108,8 @@ RunList::View RunList::view(std::size_t run) const
             kept.reach,
             kept.stage,
             kept.ending,
-            kept.noted};
+            kept.noted,
+            kept.quoteFree};
 }
 
 const std::vector<std::string>& RunList::notes(std::size_t run) const

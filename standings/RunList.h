@@ -51,6 +51,7 @@ class RunList
         int stage;
         Ending ending;
         bool noted;
+        bool quoteFree; // no '"' in the names, class or school
     };
     View view(std::size_t run) const;
 
@@ -75,6 +76,7 @@ class RunList
         Reach reach = Reach::NeverStarted;
         Ending ending = Ending::NotStarted;
         bool noted = false;
+        bool quoteFree = false;
     };
 
     std::string_view text(const Run& run) const;

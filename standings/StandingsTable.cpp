@@ -19,7 +19,8 @@ void RowCells::setNumber(std::size_t column, int number)
 {
     auto& digits = digits_[column];
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    cells_[column] = std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    setQuoteFree(column,
+                 std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 
 std::string& RowCells::ownText(std::size_t column)
@@ -47,24 +48,31 @@ void RankedRows::fill(std::size_t index, RowCells& cells) const
     const RankedRun& item = ranked_[index];
     const RunList::View run = runs_.view(item.run);
     cells.setNumber(kPlace, item.place);
-    cells.set(kNames, run.names);
-    cells.set(kClass, run.schoolClass);
-    cells.set(kSchool, run.school);
+    if (run.quoteFree) {
+        cells.setQuoteFree(kNames, run.names);
+        cells.setQuoteFree(kClass, run.schoolClass);
+        cells.setQuoteFree(kSchool, run.school);
+    } else {
+        cells.set(kNames, run.names);
+        cells.set(kClass, run.schoolClass);
+        cells.set(kSchool, run.school);
+    }
     switch (run.reach) {
     case Reach::Finished:
-        cells.set(kStage, kFinishedLabel);
+        cells.setQuoteFree(kStage, kFinishedLabel);
         break;
     case Reach::Stage:
         cells.setNumber(kStage, run.stage);
         break;
     case Reach::NeverStarted:
-        cells.set(kStage, {});
+        cells.setQuoteFree(kStage, {});
         break;
     }
-    cells.set(kTime, run.time);
-    cells.set(kStatus, kEndingTexts[static_cast<std::size_t>(run.ending)]);
+    // The time was read as digits and colons; the statuses are the program's own.
+    cells.setQuoteFree(kTime, run.time);
+    cells.setQuoteFree(kStatus, kEndingTexts[static_cast<std::size_t>(run.ending)]);
     if (!run.noted) {
-        cells.set(kNote, {});
+        cells.setQuoteFree(kNote, {});
         return;
     }
     std::string& text = cells.ownText(kNote);
