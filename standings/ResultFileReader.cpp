@@ -45,22 +45,6 @@ std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
     return isWellFormedUtf8(school) ? std::string(school) : fromWindows1251(school).utf8;
 }
 
-void ResultTextReader::decodeTexts(ResultEntry& entry)
-{
-    const std::size_t room =
-        3 * (entry.names.size() + entry.schoolClass.size() + entry.school.size()) + 1;
-    if (fields_.size() < room) {
-        fields_.resize(room);
-    }
-    char* const names = fields_.data();
-    char* const schoolClass = writeWindows1251AsUtf8(entry.names, names);
-    char* const school = writeWindows1251AsUtf8(entry.schoolClass, schoolClass);
-    const char* const end = writeWindows1251AsUtf8(entry.school, school);
-    entry.names = {names, static_cast<std::size_t>(schoolClass - names)};
-    entry.schoolClass = {schoolClass, static_cast<std::size_t>(school - schoolClass)};
-    entry.school = {school, static_cast<std::size_t>(end - school)};
-}
-
 void ResultTextReader::readUtf8(std::string_view text, const LineAt& at,
                                 const KeptLines::Found& earlier, std::string_view raw,
                                 ReadResult& into)
@@ -126,10 +110,9 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
         if (schoolIn1251) {
             auto parsed = parseResultLine(raw, *schoolIn1251, windows1251Pieces());
             if (auto* entry = std::get_if<ResultEntry>(&parsed)) {
-                decodeTexts(*entry);
                 kept_.keep(earlier, raw,
                            static_cast<std::uint32_t>(
-                               into.runs.add(*entry, at.fileNumber, at.lineNumber)));
+                               into.runs.addWindows1251(*entry, at.fileNumber, at.lineNumber)));
                 continue;
             }
         }

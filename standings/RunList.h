@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class RunList
 
     // Keeps the run of line `lineNumber` of file `file`, with its notes; returns its number.
     std::size_t add(const ResultEntry& entry, std::uint32_t file, int lineNumber);
+    // The same for an entry whose names, class and school are still in Windows-1251: they are
+    // decoded straight into the list.
+    std::size_t addWindows1251(const ResultEntry& entry, std::uint32_t file, int lineNumber);
     void addNote(std::size_t run, std::string note);
 
     std::size_t size() const { return size_; }
@@ -79,6 +83,13 @@ class RunList
         bool quoteFree = false;
     };
 
+    // Writes a text into the list at `out`, returning the end of what it wrote.
+    using WriteText = char* (*)(std::string_view text, char* out);
+    // Keeps the run, its texts written by `write` in at most `room` bytes.
+    std::size_t addWith(const ResultEntry& entry, std::uint32_t file, int lineNumber,
+                        std::size_t room, WriteText write);
+    char* textRoom(std::size_t room);
+
     std::string_view text(const Run& run) const;
     const Run& record(std::size_t run) const;
 
@@ -87,7 +98,14 @@ class RunList
     static constexpr std::size_t kRecordBlockSize = std::size_t{1} << 16;
     std::vector<std::vector<Run>> records_;
     std::size_t size_ = 0;
-    std::vector<std::string> text_; // blocks that are never moved once filled
+    // Blocks of texts that are never moved once filled.
+    struct TextBlock
+    {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+    };
+    std::vector<TextBlock> text_;
     std::map<std::size_t, std::vector<std::string>> notes_;
 };
 
