@@ -43,12 +43,10 @@ inline bool sameBytes(const char* text, const char* piece, std::size_t size)
         return halfWord(text) == halfWord(piece) &&
                halfWord(text + size - 4) == halfWord(piece + size - 4);
     }
-    for (std::size_t at = 0; at < size; ++at) {
-        if (text[at] != piece[at]) {
-            return false;
-        }
+    if (size >= 2) {
+        return text[0] == piece[0] && text[1] == piece[1] && text[size - 1] == piece[size - 1];
     }
-    return true;
+    return size == 0 || text[0] == piece[0];
 }
 
 bool standsAt(std::string_view text, std::size_t at, std::string_view piece)

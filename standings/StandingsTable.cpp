@@ -3,7 +3,6 @@
 #include "ResultLine.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace zeltir::standings {
 
@@ -15,12 +14,22 @@ const std::array<std::string_view, 3> kEndingTexts = {
 
 } // namespace
 
+// Written backwards from the end of the cell's room, a digit at a time: places and stages are a
+// few digits, for which this is cheaper than a general conversion.
 void RowCells::setNumber(std::size_t column, int number)
 {
     auto& digits = digits_[column];
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    setQuoteFree(column,
-                 std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    char* const end = digits.data() + digits.size();
+    char* at = end;
+    unsigned magnitude = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) {
+        *--at = '-';
+    }
+    setQuoteFree(column, std::string_view(at, static_cast<std::size_t>(end - at)));
 }
 
 std::string& RowCells::ownText(std::size_t column)
