@@ -1,5 +1,6 @@
 #include "CsvOutput.h"
 
+#include <array>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -31,6 +32,38 @@ bool startsFormula(std::string_view field)
     }
 }
 
+// Copies `size` bytes, where most cells are a few dozen bytes or fewer: two overlapping pieces,
+// each copied as whole words, cost less than a call.
+template <std::size_t kPiece>
+void copyTwoPieces(char* out, const char* from, std::size_t size)
+{
+    std::array<char, kPiece> first;
+    std::array<char, kPiece> last;
+    std::memcpy(first.data(), from, kPiece);
+    std::memcpy(last.data(), from + size - kPiece, kPiece);
+    std::memcpy(out, first.data(), kPiece);
+    std::memcpy(out + size - kPiece, last.data(), kPiece);
+}
+
+char* copyBytes(char* out, std::string_view text)
+{
+    const std::size_t size = text.size();
+    if (size > 32) {
+        std::memcpy(out, text.data(), size);
+    } else if (size >= 16) {
+        copyTwoPieces<16>(out, text.data(), size);
+    } else if (size >= 8) {
+        copyTwoPieces<8>(out, text.data(), size);
+    } else if (size >= 4) {
+        copyTwoPieces<4>(out, text.data(), size);
+    } else if (size > 0) {
+        out[0] = text[0];
+        out[size / 2] = text[size / 2];
+        out[size - 1] = text[size - 1];
+    }
+    return out + size;
+}
+
 // Every field is quoted and its quotes doubled, so no text a name can hold breaks a record; a
 // field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text. A
 // field known to hold no quote is copied without looking for one.
@@ -40,7 +73,7 @@ char* writeQuoted(char* out, std::string_view field, bool quoteFree)
     if (startsFormula(field)) {
         *out++ = '\'';
     }
-    // An empty field may have no bytes at all to search.
+    // An empty field may have no bytes at all to search or copy.
     for (const char* quote; !quoteFree && !field.empty() &&
                             (quote = static_cast<const char*>(
                                  std::memchr(field.data(), '"', field.size()))) != nullptr;) {
@@ -49,9 +82,7 @@ char* writeQuoted(char* out, std::string_view field, bool quoteFree)
         *out++ = '"';
         field.remove_prefix(through);
     }
-    if (!field.empty()) {
-        out = static_cast<char*>(std::memcpy(out, field.data(), field.size())) + field.size();
-    }
+    out = copyBytes(out, field);
     *out++ = '"';
     return out;
 }
