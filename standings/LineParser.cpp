@@ -140,17 +140,6 @@ int stageNumber(std::string_view label)
     return number <= kLastStage ? number : 0;
 }
 
-// Takes the status separator and `status` off the end of `text`, or leaves it as it was.
-bool consumeStatus(std::string_view& text, std::string_view status, const LinePieces& pieces)
-{
-    std::string_view rest = text;
-    if (!consumeSuffix(rest, status) || !consumeSuffix(rest, pieces.statusSeparator)) {
-        return false;
-    }
-    text = rest;
-    return true;
-}
-
 LineError error(std::string reason)
 {
     return LineError{std::move(reason)};
@@ -166,9 +155,9 @@ std::string quoted(std::string_view text)
 std::optional<LineError> readStartedTail(std::string_view& rest, const LinePieces& pieces,
                                          ResultEntry& entry)
 {
-    if (consumeStatus(rest, pieces.earlyStatus, pieces)) {
+    if (consumeSuffix(rest, pieces.earlyTail)) {
         entry.ending = Ending::Early;
-    } else if (consumeStatus(rest, pieces.timedOutStatus, pieces)) {
+    } else if (consumeSuffix(rest, pieces.timedOutTail)) {
         entry.ending = Ending::TimedOut;
     } else {
         return error("нет окончания " + quoted(endingText(Ending::Early)) + ", " +
@@ -177,17 +166,16 @@ std::optional<LineError> readStartedTail(std::string_view& rest, const LinePiece
                      ": строка оборвана или записана не программой");
     }
 
+    // The time piece, with the clock after it or, before the start, nothing.
     constexpr std::size_t kClockLength = 8;
-    if (rest.size() >= kClockLength) {
-        const std::string_view time = rest.substr(rest.size() - kClockLength);
-        const int seconds = clockSeconds(time);
-        if (seconds >= 0 && endsWith(rest.substr(0, rest.size() - kClockLength), pieces.timePiece)) {
-            entry.time = time;
-            entry.timeSeconds = seconds;
-            rest.remove_suffix(kClockLength);
-        }
-    }
-    if (!consumeSuffix(rest, pieces.timePiece)) {
+    const std::size_t timedAt = rest.size() - std::min(rest.size(), kClockLength);
+    const std::string_view time = rest.substr(timedAt);
+    const int seconds = time.size() == kClockLength ? clockSeconds(time) : -1;
+    if (seconds >= 0 && endsWith(rest.substr(0, timedAt), pieces.timePiece)) {
+        entry.time = time;
+        entry.timeSeconds = seconds;
+        rest.remove_suffix(kClockLength + pieces.timePiece.size());
+    } else if (!consumeSuffix(rest, pieces.timePiece)) {
         return error("нет времени вида " + quoted(std::string(kTimePiece) + "ЧЧ:ММ:СС"));
     }
 
@@ -235,9 +223,13 @@ bool sameSchool(std::string_view school, std::string_view fileSchool)
 
 LinePieces piecesIn(std::string (*encode)(std::string_view))
 {
-    return {encode(kFieldSeparator),  encode(kStagePiece),     encode(kTimePiece),
-            encode(kStatusSeparator), encode(kNotStartedTail), encode(kFinishedLabel),
-            encode(kEarlyStatus),     encode(kTimedOutStatus)};
+    return {encode(kFieldSeparator),
+            encode(kStagePiece),
+            encode(kTimePiece),
+            encode(kNotStartedTail),
+            encode(kFinishedLabel),
+            encode(kStatusSeparator) + encode(kEarlyStatus),
+            encode(kStatusSeparator) + encode(kTimedOutStatus)};
 }
 
 std::string asItIs(std::string_view text)

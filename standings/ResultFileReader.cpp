@@ -77,6 +77,7 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
     // The numbers of every line that repeats a kept one, by the run kept.
     std::map<std::size_t, std::vector<int>> repeats;
     std::vector<int> utf8Lines;
+    const LinePieces& pieces1251 = windows1251Pieces();
 
     while (!bytes.empty()) {
         ++at.lineNumber;
@@ -108,7 +109,7 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
             continue;
         }
         if (schoolIn1251) {
-            auto parsed = parseResultLine(raw, *schoolIn1251, windows1251Pieces());
+            auto parsed = parseResultLine(raw, *schoolIn1251, pieces1251);
             if (auto* entry = std::get_if<ResultEntry>(&parsed)) {
                 kept_.keep(earlier, raw,
                            static_cast<std::uint32_t>(
