@@ -90,11 +90,6 @@ void RunList::addNote(std::size_t run, std::string note)
     notes_[run].push_back(std::move(note));
 }
 
-const RunList::Run& RunList::record(std::size_t run) const
-{
-    return records_[run / kRecordBlockSize][run % kRecordBlockSize];
-}
-
 std::string_view RunList::text(const Run& run) const
 {
     return {text_[run.textBlock].bytes.get() + run.textAt,
@@ -126,10 +121,13 @@ std::string_view RunList::time(std::size_t run) const
 RunList::View RunList::view(std::size_t run) const
 {
     const Run& kept = record(run);
-    const std::string_view texts = text(kept);
-    return {texts.substr(0, kept.namesSize),
-            texts.substr(kept.namesSize, kept.classSize),
-            texts.substr(kept.namesSize + kept.classSize),
+    // The sizes were taken from the texts when they were kept: no bounds to check again.
+    const char* const names = text_[kept.textBlock].bytes.get() + kept.textAt;
+    const char* const schoolClass = names + kept.namesSize;
+    const char* const school = schoolClass + kept.classSize;
+    return {{names, kept.namesSize},
+            {schoolClass, kept.classSize},
+            {school, kept.schoolSize},
             kept.reach == Reach::NeverStarted
                 ? std::string_view()
                 : std::string_view(kept.time.data(), kept.time.size()),

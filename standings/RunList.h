@@ -91,7 +91,11 @@ class RunList
     char* textRoom(std::size_t room);
 
     std::string_view text(const Run& run) const;
-    const Run& record(std::size_t run) const;
+    // In the header, as every look at a run goes through it.
+    const Run& record(std::size_t run) const
+    {
+        return records_[run / kRecordBlockSize][run % kRecordBlockSize];
+    }
 
     std::vector<std::string> files_;
     // Records in blocks of a fixed size, so that growing never copies the records kept.
