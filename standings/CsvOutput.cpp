@@ -64,12 +64,11 @@ char* copyBytes(char* out, std::string_view text)
     return out + size;
 }
 
-// Every field is quoted and its quotes doubled, so no text a name can hold breaks a record; a
-// field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text. A
-// field known to hold no quote is copied without looking for one.
-char* writeQuoted(char* out, std::string_view field, bool quoteFree)
+// A field's text, its quotes doubled, so that no text a name can hold breaks the quoted field
+// it stands in; a field that a spreadsheet would evaluate starts with an apostrophe, which keeps
+// it text. A field known to hold no quote is copied without looking for one.
+char* writeFieldText(char* out, std::string_view field, bool quoteFree)
 {
-    *out++ = '"';
     if (startsFormula(field)) {
         *out++ = '\'';
     }
@@ -82,9 +81,18 @@ char* writeQuoted(char* out, std::string_view field, bool quoteFree)
         *out++ = '"';
         field.remove_prefix(through);
     }
-    out = copyBytes(out, field);
-    *out++ = '"';
-    return out;
+    return copyBytes(out, field);
+}
+
+// What closes a field and opens the next, or closes the record; each three bytes, written at once.
+constexpr std::string_view kBetweenFields = "\",\"";
+constexpr std::string_view kRecordEnd = "\"\r\n";
+static_assert(kBetweenFields.size() == 3 && kRecordEnd.size() == 3);
+
+char* writeThree(char* out, std::string_view three)
+{
+    std::memcpy(out, three.data(), 3);
+    return out + 3;
 }
 
 // Records gathered in a block of memory of its own, written out when it is full.
@@ -110,14 +118,11 @@ class Block
         }
         makeRoom(most);
         char* out = end();
+        *out++ = '"';
         for (std::size_t column = 0; column < kColumnCount; ++column) {
-            if (column > 0) {
-                *out++ = ',';
-            }
-            out = writeQuoted(out, cells[column], cells.quoteFree(column));
+            out = writeFieldText(out, cells[column], cells.quoteFree(column));
+            out = writeThree(out, column + 1 < kColumnCount ? kBetweenFields : kRecordEnd);
         }
-        *out++ = '\r';
-        *out++ = '\n';
         used_ = static_cast<std::size_t>(out - begin());
     }
 
