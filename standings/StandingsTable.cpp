@@ -3,6 +3,7 @@
 #include "ResultLine.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zeltir::standings {
 
@@ -12,20 +13,36 @@ namespace {
 const std::array<std::string_view, 3> kEndingTexts = {
     endingText(Ending::Early), endingText(Ending::TimedOut), endingText(Ending::NotStarted)};
 
+// "00" to "99", for writing numbers two digits at a time.
+constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (std::size_t number = 0; number < 100; ++number) {
+        digits[2 * number] = static_cast<char>('0' + number / 10);
+        digits[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return digits;
+}();
+
 } // namespace
 
-// Written backwards from the end of the cell's room, a digit at a time: places and stages are a
-// few digits, for which this is cheaper than a general conversion.
+// Written backwards from the end of the cell's room, two digits at a time: places and stages are
+// a few digits, for which this is cheaper than a general conversion.
 void RowCells::setNumber(std::size_t column, int number)
 {
     auto& digits = digits_[column];
     char* const end = digits.data() + digits.size();
     char* at = end;
     unsigned magnitude = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
-    do {
-        *--at = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    for (; magnitude >= 100; magnitude /= 100) {
+        at -= 2;
+        std::memcpy(at, kTwoDigits.data() + 2 * (magnitude % 100), 2);
+    }
+    if (magnitude >= 10) {
+        at -= 2;
+        std::memcpy(at, kTwoDigits.data() + 2 * magnitude, 2);
+    } else {
+        *--at = static_cast<char>('0' + magnitude);
+    }
     if (number < 0) {
         *--at = '-';
     }
