@@ -6,6 +6,7 @@
 #include "ResultLine.h"
 #include "Windows1251.h"
 
+#include <cstring>
 #include <map>
 
 namespace zeltir::standings {
@@ -20,6 +21,29 @@ void lineError(ReadResult& into, const ResultTextReader::LineAt& at, std::string
         {Problem::Kind::Error, at.file, at.lineNumber,
          "строка не прочитана: " + std::string(reason) + ": «" + std::string(text) + "»"});
 }
+
+// A byte that a result file seldom holds, looked for once through the whole file rather than in
+// each line: lines are asked about in the file's order.
+class RareByte
+{
+  public:
+    RareByte(std::string_view bytes, char byte) : end_(bytes.data() + bytes.size()), byte_(byte) {}
+
+    bool within(std::string_view line)
+    {
+        if (next_ == nullptr || next_ < line.data()) {
+            const auto left = static_cast<std::size_t>(end_ - line.data());
+            const void* found = left == 0 ? nullptr : std::memchr(line.data(), byte_, left);
+            next_ = found == nullptr ? end_ : static_cast<const char*>(found);
+        }
+        return next_ < line.data() + line.size();
+    }
+
+  private:
+    const char* next_ = nullptr;
+    const char* end_;
+    char byte_;
+};
 
 std::string joinNumbers(const std::vector<int>& numbers)
 {
@@ -78,6 +102,9 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
     std::map<std::size_t, std::vector<int>> repeats;
     std::vector<int> utf8Lines;
     const LinePieces& pieces1251 = windows1251Pieces();
+    // 0x98 is the one byte the code page leaves without a character.
+    RareByte noCharacter(bytes, '\x98');
+    RareByte quote(bytes, '"');
 
     while (!bytes.empty()) {
         ++at.lineNumber;
@@ -103,8 +130,7 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
             readUtf8(raw, at, earlier, raw, into);
             continue;
         }
-        // 0x98 is the one byte the code page leaves without a character.
-        if (raw.find('\x98') != std::string_view::npos) {
+        if (noCharacter.within(raw)) {
             lineError(into, at, "байт без знака в Windows-1251", decodeWindows1251(raw, decoded_));
             continue;
         }
@@ -113,7 +139,8 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
             if (auto* entry = std::get_if<ResultEntry>(&parsed)) {
                 kept_.keep(earlier, raw,
                            static_cast<std::uint32_t>(
-                               into.runs.addWindows1251(*entry, at.fileNumber, at.lineNumber)));
+                               into.runs.addWindows1251(*entry, at.fileNumber, at.lineNumber,
+                                                        quote.within(raw))));
                 continue;
             }
         }

@@ -29,13 +29,14 @@ std::uint32_t RunList::addFile(std::string name)
 std::size_t RunList::add(const ResultEntry& entry, std::uint32_t file, int lineNumber)
 {
     const std::size_t size = entry.names.size() + entry.schoolClass.size() + entry.school.size();
-    return addWith(entry, file, lineNumber, size, copyText);
+    return addWith(entry, file, lineNumber, size, copyText, true);
 }
 
-std::size_t RunList::addWindows1251(const ResultEntry& entry, std::uint32_t file, int lineNumber)
+std::size_t RunList::addWindows1251(const ResultEntry& entry, std::uint32_t file, int lineNumber,
+                                    bool lineHoldsQuote)
 {
     const std::size_t size = entry.names.size() + entry.schoolClass.size() + entry.school.size();
-    return addWith(entry, file, lineNumber, 3 * size + 1, writeWindows1251AsUtf8);
+    return addWith(entry, file, lineNumber, 3 * size + 1, writeWindows1251AsUtf8, lineHoldsQuote);
 }
 
 char* RunList::textRoom(std::size_t room)
@@ -50,7 +51,7 @@ char* RunList::textRoom(std::size_t room)
 }
 
 std::size_t RunList::addWith(const ResultEntry& entry, std::uint32_t file, int lineNumber,
-                             std::size_t room, WriteText write)
+                             std::size_t room, WriteText write, bool mayHoldQuote)
 {
     char* const texts = textRoom(room);
     if (records_.empty() || records_.back().size() == kRecordBlockSize) {
@@ -69,7 +70,8 @@ std::size_t RunList::addWith(const ResultEntry& entry, std::uint32_t file, int l
     run.schoolSize = static_cast<std::uint32_t>(end - school);
     block.size = static_cast<std::size_t>(end - block.bytes.get());
     // Looked for once here rather than in each cell of each output.
-    run.quoteFree = std::memchr(texts, '"', static_cast<std::size_t>(end - texts)) == nullptr;
+    run.quoteFree =
+        !mayHoldQuote || std::memchr(texts, '"', static_cast<std::size_t>(end - texts)) == nullptr;
     run.file = file;
     run.lineNumber = static_cast<std::uint32_t>(lineNumber);
     run.timeSeconds = entry.timeSeconds;

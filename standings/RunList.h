@@ -24,8 +24,10 @@ class RunList
     // Keeps the run of line `lineNumber` of file `file`, with its notes; returns its number.
     std::size_t add(const ResultEntry& entry, std::uint32_t file, int lineNumber);
     // The same for an entry whose names, class and school are still in Windows-1251: they are
-    // decoded straight into the list.
-    std::size_t addWindows1251(const ResultEntry& entry, std::uint32_t file, int lineNumber);
+    // decoded straight into the list. When the line they come from holds no '"' at all, they
+    // are not searched for one.
+    std::size_t addWindows1251(const ResultEntry& entry, std::uint32_t file, int lineNumber,
+                               bool lineHoldsQuote);
     void addNote(std::size_t run, std::string note);
 
     std::size_t size() const { return size_; }
@@ -87,7 +89,7 @@ class RunList
     using WriteText = char* (*)(std::string_view text, char* out);
     // Keeps the run, its texts written by `write` in at most `room` bytes.
     std::size_t addWith(const ResultEntry& entry, std::uint32_t file, int lineNumber,
-                        std::size_t room, WriteText write);
+                        std::size_t room, WriteText write, bool mayHoldQuote);
     char* textRoom(std::size_t room);
 
     std::string_view text(const Run& run) const;
