@@ -23,6 +23,11 @@ constexpr std::array<char, 200> kTwoDigits = [] {
     return digits;
 }();
 
+// The labels of the stages, 1 to 20, as their cells show them, rather than written row by row.
+constexpr std::array<std::string_view, 21> kStageLabels = {
+    "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
+    "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
+
 } // namespace
 
 // Written backwards from the end of the cell's room, two digits at a time: places and stages are
@@ -88,7 +93,11 @@ void RankedRows::fill(std::size_t index, RowCells& cells) const
         cells.setQuoteFree(kStage, kFinishedLabel);
         break;
     case Reach::Stage:
-        cells.setNumber(kStage, run.stage);
+        if (static_cast<std::size_t>(run.stage) < kStageLabels.size()) {
+            cells.setQuoteFree(kStage, kStageLabels[static_cast<std::size_t>(run.stage)]);
+        } else {
+            cells.setNumber(kStage, run.stage);
+        }
         break;
     case Reach::NeverStarted:
         cells.setQuoteFree(kStage, {});
