@@ -4,6 +4,7 @@
 #include "Windows1251.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -110,14 +111,21 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Seconds of an HH:MM:SS clock text, or -1 when the text is not one.
+// Seconds of an HH:MM:SS clock text, or -1 when the text is not one. Its eight bytes are
+// checked at once, as a word: every byte in 0x30 to 0x3F, the colons at their places and the
+// digits' low halves at most 9.
 int clockSeconds(std::string_view text)
 {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':') {
+    if (text.size() != 8) {
         return -1;
     }
-    if (!isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[3]) || !isDigit(text[4]) ||
-        !isDigit(text[6]) || !isDigit(text[7])) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kHighHalves = 0xf0f0f0f0f0f0f0f0;
+    constexpr std::uint64_t kDigitBytes = 0xffff00ffff00ffff; // all but bytes 2 and 5
+    const std::uint64_t bytes = word(text.data());
+    const std::uint64_t low = bytes & ~kHighHalves;
+    if ((bytes & kHighHalves) != 0x3030303030303030 || text[2] != ':' || text[5] != ':' ||
+        ((low + 0x0606060606060606) & 0x1010101010101010 & kDigitBytes) != 0) {
         return -1;
     }
     const auto field = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
