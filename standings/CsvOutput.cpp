@@ -1,7 +1,7 @@
 #include "CsvOutput.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -34,8 +34,7 @@ bool startsFormula(std::string_view field)
 
 // Copies `size` bytes, where most cells are a few dozen bytes or fewer: two overlapping pieces,
 // each copied as whole words, cost less than a call.
-template <std::size_t kPiece>
-void copyTwoPieces(char* out, const char* from, std::size_t size)
+template <std::size_t kPiece> void copyTwoPieces(char* out, const char* from, std::size_t size)
 {
     std::array<char, kPiece> first;
     std::array<char, kPiece> last;

@@ -138,9 +138,8 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
             auto parsed = parseResultLine(raw, *schoolIn1251, pieces1251);
             if (auto* entry = std::get_if<ResultEntry>(&parsed)) {
                 kept_.keep(earlier, raw,
-                           static_cast<std::uint32_t>(
-                               into.runs.addWindows1251(*entry, at.fileNumber, at.lineNumber,
-                                                        quote.within(raw))));
+                           static_cast<std::uint32_t>(into.runs.addWindows1251(
+                               *entry, at.fileNumber, at.lineNumber, quote.within(raw))));
                 continue;
             }
         }

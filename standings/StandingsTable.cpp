@@ -37,7 +37,8 @@ void RowCells::setNumber(std::size_t column, int number)
     auto& digits = digits_[column];
     char* const end = digits.data() + digits.size();
     char* at = end;
-    unsigned magnitude = number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    unsigned magnitude =
+        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
     for (; magnitude >= 100; magnitude /= 100) {
         at -= 2;
         std::memcpy(at, kTwoDigits.data() + 2 * (magnitude % 100), 2);
