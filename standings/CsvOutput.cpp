@@ -32,8 +32,7 @@ bool startsFormula(std::string_view field)
     }
 }
 
-// Copies `size` bytes, where most cells are a few dozen bytes or fewer: two overlapping pieces,
-// each copied as whole words, cost less than a call.
+// Copies `size` bytes, from kPiece to twice that many, as a first and a last piece that overlap.
 template <std::size_t kPiece> void copyTwoPieces(char* out, const char* from, std::size_t size)
 {
     std::array<char, kPiece> first;
@@ -44,6 +43,8 @@ template <std::size_t kPiece> void copyTwoPieces(char* out, const char* from, st
     std::memcpy(out + size - kPiece, last.data(), kPiece);
 }
 
+// Most cells are a few dozen bytes or fewer: two overlapping pieces, each copied as whole words,
+// cost less than a call.
 char* copyBytes(char* out, std::string_view text)
 {
     const std::size_t size = text.size();
