@@ -1,6 +1,7 @@
 #include "CsvOutput.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -31,25 +32,67 @@ bool startsFormula(std::string_view field)
     }
 }
 
-// Every field is quoted and its quotes doubled, so no text a name can hold breaks a record; a
-// field that a spreadsheet would evaluate starts with an apostrophe, which keeps it text.
-char* writeQuoted(char* out, std::string_view field)
+// Copies `size` bytes, from kPiece to twice that many, as a first and a last piece that overlap.
+template <std::size_t kPiece> void copyTwoPieces(char* out, const char* from, std::size_t size)
 {
-    *out++ = '"';
+    std::array<char, kPiece> first;
+    std::array<char, kPiece> last;
+    std::memcpy(first.data(), from, kPiece);
+    std::memcpy(last.data(), from + size - kPiece, kPiece);
+    std::memcpy(out, first.data(), kPiece);
+    std::memcpy(out + size - kPiece, last.data(), kPiece);
+}
+
+// Most cells are a few dozen bytes or fewer: two overlapping pieces, each copied as whole words,
+// cost less than a call.
+char* copyBytes(char* out, std::string_view text)
+{
+    const std::size_t size = text.size();
+    if (size > 32) {
+        std::memcpy(out, text.data(), size);
+    } else if (size >= 16) {
+        copyTwoPieces<16>(out, text.data(), size);
+    } else if (size >= 8) {
+        copyTwoPieces<8>(out, text.data(), size);
+    } else if (size >= 4) {
+        copyTwoPieces<4>(out, text.data(), size);
+    } else if (size > 0) {
+        out[0] = text[0];
+        out[size / 2] = text[size / 2];
+        out[size - 1] = text[size - 1];
+    }
+    return out + size;
+}
+
+// A field's text, its quotes doubled, so that no text a name can hold breaks the quoted field
+// it stands in; a field that a spreadsheet would evaluate starts with an apostrophe, which keeps
+// it text. A field known to hold no quote is copied without looking for one.
+char* writeFieldText(char* out, std::string_view field, bool quoteFree)
+{
     if (startsFormula(field)) {
         *out++ = '\'';
     }
-    // An empty field may have no bytes at all to search.
-    for (const char* quote; !field.empty() && (quote = static_cast<const char*>(std::memchr(
-                                                   field.data(), '"', field.size()))) != nullptr;) {
+    // An empty field may have no bytes at all to search or copy.
+    for (const char* quote; !quoteFree && !field.empty() &&
+                            (quote = static_cast<const char*>(
+                                 std::memchr(field.data(), '"', field.size()))) != nullptr;) {
         const std::size_t through = static_cast<std::size_t>(quote - field.data()) + 1;
         out = std::copy_n(field.data(), through, out);
         *out++ = '"';
         field.remove_prefix(through);
     }
-    out = std::copy_n(field.data(), field.size(), out);
-    *out++ = '"';
-    return out;
+    return copyBytes(out, field);
+}
+
+// What closes a field and opens the next, or closes the record; each three bytes, written at once.
+constexpr std::string_view kBetweenFields = "\",\"";
+constexpr std::string_view kRecordEnd = "\"\r\n";
+static_assert(kBetweenFields.size() == 3 && kRecordEnd.size() == 3);
+
+char* writeThree(char* out, std::string_view three)
+{
+    std::memcpy(out, three.data(), 3);
+    return out + 3;
 }
 
 // Records gathered in a block of memory of its own, written out when it is full.
@@ -67,22 +110,19 @@ class Block
         used_ = static_cast<std::size_t>(std::copy_n(text.data(), text.size(), end()) - begin());
     }
 
-    void appendRecord(const std::array<std::string_view, kColumnCount>& cells)
+    void appendRecord(const RowCells& cells)
     {
         std::size_t most = 2;
-        for (const std::string_view cell : cells) {
+        for (const std::string_view cell : cells.all()) {
             most += 2 * cell.size() + 4;
         }
         makeRoom(most);
         char* out = end();
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            if (column > 0) {
-                *out++ = ',';
-            }
-            out = writeQuoted(out, cells[column]);
+        *out++ = '"';
+        for (std::size_t column = 0; column < kColumnCount; ++column) {
+            out = writeFieldText(out, cells[column], cells.quoteFree(column));
+            out = writeThree(out, column + 1 < kColumnCount ? kBetweenFields : kRecordEnd);
         }
-        *out++ = '\r';
-        *out++ = '\n';
         used_ = static_cast<std::size_t>(out - begin());
     }
 
@@ -123,11 +163,14 @@ void writeCsv(std::ostream& out, const TableRows& rows)
 {
     Block block(out);
     block.append("\xef\xbb\xbf");
-    block.appendRecord(kColumnTitles);
     RowCells row;
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        row.set(column, kColumnTitles[column]);
+    }
+    block.appendRecord(row);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows.fill(index, row);
-        block.appendRecord(row.all());
+        block.appendRecord(row);
     }
 }
 

@@ -39,10 +39,22 @@ char* writeWindows1251AsUtf8(std::string_view bytes, char* out)
     // Each character is written as the four bytes of its entry, first byte lowest, of which the
     // next character writes over the rest.
     static_assert(std::endian::native == std::endian::little);
-    for (const char byte : bytes) {
+    const auto writeOne = [&out](char byte) {
         const std::uint32_t entry = kDecodeTable[static_cast<unsigned char>(byte)];
         std::memcpy(out, &entry, sizeof entry);
         out += entry >> 24;
+    };
+    // Four at a time, so that the loop's own count costs less than the characters.
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    for (; end - at >= 4; at += 4) {
+        writeOne(at[0]);
+        writeOne(at[1]);
+        writeOne(at[2]);
+        writeOne(at[3]);
+    }
+    for (; at != end; ++at) {
+        writeOne(*at);
     }
     return out;
 }

@@ -10,8 +10,9 @@ constexpr std::size_t kUsualLineLength = 40;
 constexpr std::size_t kFewestSlots = 64;
 
 // A hash of the line eight bytes at a time: a multiply and a shift a word.
-std::uint32_t hashOf(std::string_view line)
+std::uint32_t hashOf(const std::string_view start)
 {
+    std::string_view line = start;
     constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15;
     std::uint64_t hash = line.size();
     while (line.size() >= 8) {
@@ -21,9 +22,15 @@ std::uint32_t hashOf(std::string_view line)
         hash ^= hash >> 29;
         line.remove_prefix(8);
     }
+    // The last bytes: as the word that ends the line, overlapping the one before, when the
+    // line is that long, which costs no call to copy a few bytes.
     std::uint64_t word = 0;
-    if (!line.empty()) {
-        std::memcpy(&word, line.data(), line.size());
+    if (start.size() >= 8) {
+        std::memcpy(&word, start.data() + start.size() - 8, 8);
+    } else {
+        for (const char byte : line) {
+            word = (word << 8) | static_cast<unsigned char>(byte);
+        }
     }
     hash = (hash ^ word) * kMultiplier;
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));

@@ -4,6 +4,9 @@
 #include "Windows1251.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace zeltir::standings {
@@ -11,16 +14,45 @@ namespace {
 
 constexpr int kLastStage = 20;
 
-// The pieces are a few bytes long: comparing them byte by byte in place is quicker than a call
-// for each place they might stand.
+// The pieces are a few bytes long and compared many times a line: a word at a time in place,
+// the last word overlapping the one before, is quicker than a call or a loop over the bytes.
+std::uint64_t word(const char* at)
+{
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+std::uint32_t halfWord(const char* at)
+{
+    std::uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+inline bool sameBytes(const char* text, const char* piece, std::size_t size)
+{
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            if (word(text + at) != word(piece + at)) {
+                return false;
+            }
+        }
+        return word(text + size - 8) == word(piece + size - 8);
+    }
+    if (size >= 4) {
+        return halfWord(text) == halfWord(piece) &&
+               halfWord(text + size - 4) == halfWord(piece + size - 4);
+    }
+    if (size >= 2) {
+        return text[0] == piece[0] && text[1] == piece[1] && text[size - 1] == piece[size - 1];
+    }
+    return size == 0 || text[0] == piece[0];
+}
+
 bool standsAt(std::string_view text, std::size_t at, std::string_view piece)
 {
-    for (std::size_t next = 0; next < piece.size(); ++next) {
-        if (text[at + next] != piece[next]) {
-            return false;
-        }
-    }
-    return true;
+    return sameBytes(text.data() + at, piece.data(), piece.size());
 }
 
 bool endsWith(std::string_view text, std::string_view piece)
@@ -28,21 +60,38 @@ bool endsWith(std::string_view text, std::string_view piece)
     return text.size() >= piece.size() && standsAt(text, text.size() - piece.size(), piece);
 }
 
+// A piece (never empty) is looked for at each place in turn; its first byte rules out most of
+// them without a comparison.
 std::size_t findFirst(std::string_view text, std::string_view piece)
 {
-    for (std::size_t at = 0; at + piece.size() <= text.size(); ++at) {
-        if (standsAt(text, at, piece)) {
-            return at;
+    if (text.size() < piece.size()) {
+        return std::string_view::npos;
+    }
+    const char* const begin = text.data();
+    const char* const last = begin + (text.size() - piece.size());
+    for (const char* at = begin; at <= last;) {
+        at = static_cast<const char*>(
+            std::memchr(at, piece.front(), static_cast<std::size_t>(last - at) + 1));
+        if (at == nullptr) {
+            break;
         }
+        if (sameBytes(at, piece.data(), piece.size())) {
+            return static_cast<std::size_t>(at - begin);
+        }
+        ++at;
     }
     return std::string_view::npos;
 }
 
+// Looked for from the end by its last byte, which in the pieces searched for this way is rare in
+// what stands before them.
 std::size_t findLast(std::string_view text, std::string_view piece)
 {
-    for (std::size_t at = text.size() - std::min(text.size(), piece.size()) + 1; at-- > 0;) {
-        if (at + piece.size() <= text.size() && standsAt(text, at, piece)) {
-            return at;
+    const char* const begin = text.data();
+    for (const char* end = begin + text.size();
+         static_cast<std::size_t>(end - begin) >= piece.size(); --end) {
+        if (end[-1] == piece.back() && sameBytes(end - piece.size(), piece.data(), piece.size())) {
+            return static_cast<std::size_t>(end - begin) - piece.size();
         }
     }
     return std::string_view::npos;
@@ -62,14 +111,21 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Seconds of an HH:MM:SS clock text, or -1 when the text is not one.
+// Seconds of an HH:MM:SS clock text, or -1 when the text is not one. Its eight bytes are
+// checked at once, as a word: every byte in 0x30 to 0x3F, the colons at their places and the
+// digits' low halves at most 9.
 int clockSeconds(std::string_view text)
 {
-    if (text.size() != 8 || text[2] != ':' || text[5] != ':') {
+    if (text.size() != 8) {
         return -1;
     }
-    if (!isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[3]) || !isDigit(text[4]) ||
-        !isDigit(text[6]) || !isDigit(text[7])) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kHighHalves = 0xf0f0f0f0f0f0f0f0;
+    constexpr std::uint64_t kDigitBytes = 0xffff00ffff00ffff; // all but bytes 2 and 5
+    const std::uint64_t bytes = word(text.data());
+    const std::uint64_t low = bytes & ~kHighHalves;
+    if ((bytes & kHighHalves) != 0x3030303030303030 || text[2] != ':' || text[5] != ':' ||
+        ((low + 0x0606060606060606) & 0x1010101010101010 & kDigitBytes) != 0) {
         return -1;
     }
     const auto field = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
@@ -92,17 +148,6 @@ int stageNumber(std::string_view label)
     return number <= kLastStage ? number : 0;
 }
 
-// Takes the status separator and `status` off the end of `text`, or leaves it as it was.
-bool consumeStatus(std::string_view& text, std::string_view status, const LinePieces& pieces)
-{
-    std::string_view rest = text;
-    if (!consumeSuffix(rest, status) || !consumeSuffix(rest, pieces.statusSeparator)) {
-        return false;
-    }
-    text = rest;
-    return true;
-}
-
 LineError error(std::string reason)
 {
     return LineError{std::move(reason)};
@@ -118,9 +163,9 @@ std::string quoted(std::string_view text)
 std::optional<LineError> readStartedTail(std::string_view& rest, const LinePieces& pieces,
                                          ResultEntry& entry)
 {
-    if (consumeStatus(rest, pieces.earlyStatus, pieces)) {
+    if (consumeSuffix(rest, pieces.earlyTail)) {
         entry.ending = Ending::Early;
-    } else if (consumeStatus(rest, pieces.timedOutStatus, pieces)) {
+    } else if (consumeSuffix(rest, pieces.timedOutTail)) {
         entry.ending = Ending::TimedOut;
     } else {
         return error("нет окончания " + quoted(endingText(Ending::Early)) + ", " +
@@ -129,18 +174,16 @@ std::optional<LineError> readStartedTail(std::string_view& rest, const LinePiece
                      ": строка оборвана или записана не программой");
     }
 
+    // The time piece, with the clock after it or, before the start, nothing.
     constexpr std::size_t kClockLength = 8;
-    if (rest.size() >= kClockLength) {
-        const std::string_view time = rest.substr(rest.size() - kClockLength);
-        const int seconds = clockSeconds(time);
-        if (seconds >= 0 &&
-            rest.substr(0, rest.size() - kClockLength).ends_with(pieces.timePiece)) {
-            entry.time = time;
-            entry.timeSeconds = seconds;
-            rest.remove_suffix(kClockLength);
-        }
-    }
-    if (!consumeSuffix(rest, pieces.timePiece)) {
+    const std::size_t timedAt = rest.size() - std::min(rest.size(), kClockLength);
+    const std::string_view time = rest.substr(timedAt);
+    const int seconds = time.size() == kClockLength ? clockSeconds(time) : -1;
+    if (seconds >= 0 && endsWith(rest.substr(0, timedAt), pieces.timePiece)) {
+        entry.time = time;
+        entry.timeSeconds = seconds;
+        rest.remove_suffix(kClockLength + pieces.timePiece.size());
+    } else if (!consumeSuffix(rest, pieces.timePiece)) {
         return error("нет времени вида " + quoted(std::string(kTimePiece) + "ЧЧ:ММ:СС"));
     }
 
@@ -188,9 +231,13 @@ bool sameSchool(std::string_view school, std::string_view fileSchool)
 
 LinePieces piecesIn(std::string (*encode)(std::string_view))
 {
-    return {encode(kFieldSeparator),  encode(kStagePiece),     encode(kTimePiece),
-            encode(kStatusSeparator), encode(kNotStartedTail), encode(kFinishedLabel),
-            encode(kEarlyStatus),     encode(kTimedOutStatus)};
+    return {encode(kFieldSeparator),
+            encode(kStagePiece),
+            encode(kTimePiece),
+            encode(kNotStartedTail),
+            encode(kFinishedLabel),
+            encode(kStatusSeparator) + encode(kEarlyStatus),
+            encode(kStatusSeparator) + encode(kTimedOutStatus)};
 }
 
 std::string asItIs(std::string_view text)

@@ -31,11 +31,11 @@ struct LinePieces
     std::string fieldSeparator;
     std::string stagePiece;
     std::string timePiece;
-    std::string statusSeparator;
     std::string notStartedTail;
     std::string finishedLabel;
-    std::string earlyStatus;
-    std::string timedOutStatus;
+    // The status separator and the status, which always stand together.
+    std::string earlyTail;
+    std::string timedOutTail;
 };
 
 // The pieces as UTF-8, and as the file holds them in Windows-1251.

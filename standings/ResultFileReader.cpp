@@ -6,6 +6,7 @@
 #include "ResultLine.h"
 #include "Windows1251.h"
 
+#include <cstring>
 #include <map>
 
 namespace zeltir::standings {
@@ -20,6 +21,29 @@ void lineError(ReadResult& into, const ResultTextReader::LineAt& at, std::string
         {Problem::Kind::Error, at.file, at.lineNumber,
          "строка не прочитана: " + std::string(reason) + ": «" + std::string(text) + "»"});
 }
+
+// A byte that a result file seldom holds, looked for once through the whole file rather than in
+// each line: lines are asked about in the file's order.
+class RareByte
+{
+  public:
+    RareByte(std::string_view bytes, char byte) : end_(bytes.data() + bytes.size()), byte_(byte) {}
+
+    bool within(std::string_view line)
+    {
+        if (next_ == nullptr || next_ < line.data()) {
+            const auto left = static_cast<std::size_t>(end_ - line.data());
+            const void* found = left == 0 ? nullptr : std::memchr(line.data(), byte_, left);
+            next_ = found == nullptr ? end_ : static_cast<const char*>(found);
+        }
+        return next_ < line.data() + line.size();
+    }
+
+  private:
+    const char* next_ = nullptr;
+    const char* end_;
+    char byte_;
+};
 
 std::string joinNumbers(const std::vector<int>& numbers)
 {
@@ -43,22 +67,6 @@ std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
         kResultFilePrefix.size(),
         name.size() - kResultFilePrefix.size() - kResultFileSuffix.size());
     return isWellFormedUtf8(school) ? std::string(school) : fromWindows1251(school).utf8;
-}
-
-void ResultTextReader::decodeTexts(ResultEntry& entry)
-{
-    const std::size_t room =
-        3 * (entry.names.size() + entry.schoolClass.size() + entry.school.size()) + 1;
-    if (fields_.size() < room) {
-        fields_.resize(room);
-    }
-    char* const names = fields_.data();
-    char* const schoolClass = writeWindows1251AsUtf8(entry.names, names);
-    char* const school = writeWindows1251AsUtf8(entry.schoolClass, schoolClass);
-    const char* const end = writeWindows1251AsUtf8(entry.school, school);
-    entry.names = {names, static_cast<std::size_t>(schoolClass - names)};
-    entry.schoolClass = {schoolClass, static_cast<std::size_t>(school - schoolClass)};
-    entry.school = {school, static_cast<std::size_t>(end - school)};
 }
 
 void ResultTextReader::readUtf8(std::string_view text, const LineAt& at,
@@ -93,6 +101,10 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
     // The numbers of every line that repeats a kept one, by the run kept.
     std::map<std::size_t, std::vector<int>> repeats;
     std::vector<int> utf8Lines;
+    const LinePieces& pieces1251 = windows1251Pieces();
+    // 0x98 is the one byte the code page leaves without a character.
+    RareByte noCharacter(bytes, '\x98');
+    RareByte quote(bytes, '"');
 
     while (!bytes.empty()) {
         ++at.lineNumber;
@@ -118,18 +130,16 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
             readUtf8(raw, at, earlier, raw, into);
             continue;
         }
-        // 0x98 is the one byte the code page leaves without a character.
-        if (raw.find('\x98') != std::string_view::npos) {
+        if (noCharacter.within(raw)) {
             lineError(into, at, "байт без знака в Windows-1251", decodeWindows1251(raw, decoded_));
             continue;
         }
         if (schoolIn1251) {
-            auto parsed = parseResultLine(raw, *schoolIn1251, windows1251Pieces());
+            auto parsed = parseResultLine(raw, *schoolIn1251, pieces1251);
             if (auto* entry = std::get_if<ResultEntry>(&parsed)) {
-                decodeTexts(*entry);
                 kept_.keep(earlier, raw,
-                           static_cast<std::uint32_t>(
-                               into.runs.add(*entry, at.fileNumber, at.lineNumber)));
+                           static_cast<std::uint32_t>(into.runs.addWindows1251(
+                               *entry, at.fileNumber, at.lineNumber, quote.within(raw))));
                 continue;
             }
         }

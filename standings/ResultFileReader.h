@@ -50,13 +50,11 @@ class ResultTextReader
     };
 
   private:
-    void decodeTexts(ResultEntry& entry);
     void readUtf8(std::string_view text, const LineAt& at, const KeptLines::Found& earlier,
                   std::string_view raw, ReadResult& into);
 
     KeptLines kept_;
     std::string decoded_; // a whole line
-    std::string fields_;  // a run's names, class and school
 };
 
 } // namespace zeltir::standings

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ class RunList
 
     // Keeps the run of line `lineNumber` of file `file`, with its notes; returns its number.
     std::size_t add(const ResultEntry& entry, std::uint32_t file, int lineNumber);
+    // The same for an entry whose names, class and school are still in Windows-1251: they are
+    // decoded straight into the list. When the line they come from holds no '"' at all, they
+    // are not searched for one.
+    std::size_t addWindows1251(const ResultEntry& entry, std::uint32_t file, int lineNumber,
+                               bool lineHoldsQuote);
     void addNote(std::size_t run, std::string note);
 
     std::size_t size() const { return size_; }
@@ -51,6 +57,7 @@ class RunList
         int stage;
         Ending ending;
         bool noted;
+        bool quoteFree; // no '"' in the names, class or school
     };
     View view(std::size_t run) const;
 
@@ -75,17 +82,36 @@ class RunList
         Reach reach = Reach::NeverStarted;
         Ending ending = Ending::NotStarted;
         bool noted = false;
+        bool quoteFree = false;
     };
 
+    // Writes a text into the list at `out`, returning the end of what it wrote.
+    using WriteText = char* (*)(std::string_view text, char* out);
+    // Keeps the run, its texts written by `write` in at most `room` bytes.
+    std::size_t addWith(const ResultEntry& entry, std::uint32_t file, int lineNumber,
+                        std::size_t room, WriteText write, bool mayHoldQuote);
+    char* textRoom(std::size_t room);
+
     std::string_view text(const Run& run) const;
-    const Run& record(std::size_t run) const;
+    // In the header, as every look at a run goes through it.
+    const Run& record(std::size_t run) const
+    {
+        return records_[run / kRecordBlockSize][run % kRecordBlockSize];
+    }
 
     std::vector<std::string> files_;
     // Records in blocks of a fixed size, so that growing never copies the records kept.
     static constexpr std::size_t kRecordBlockSize = std::size_t{1} << 16;
     std::vector<std::vector<Run>> records_;
     std::size_t size_ = 0;
-    std::vector<std::string> text_; // blocks that are never moved once filled
+    // Blocks of texts that are never moved once filled.
+    struct TextBlock
+    {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+    };
+    std::vector<TextBlock> text_;
     std::map<std::size_t, std::vector<std::string>> notes_;
 };
 

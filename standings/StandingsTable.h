@@ -39,13 +39,23 @@ class RowCells
     const std::array<std::string_view, kColumnCount>& all() const { return cells_; }
 
     // `text` must last until the next fill.
-    void set(std::size_t column, std::string_view text) { cells_[column] = text; }
+    void set(std::size_t column, std::string_view text) { setText(column, text, false); }
+    // The same for a text known to hold no '"', which the CSV then copies without looking.
+    void setQuoteFree(std::size_t column, std::string_view text) { setText(column, text, true); }
+    bool quoteFree(std::size_t column) const { return quoteFree_[column]; }
     void setNumber(std::size_t column, int number);
     // A text made for the row, held by the cells.
     std::string& ownText(std::size_t column);
 
   private:
+    void setText(std::size_t column, std::string_view text, bool quoteFree)
+    {
+        cells_[column] = text;
+        quoteFree_[column] = quoteFree;
+    }
+
     std::array<std::string_view, kColumnCount> cells_{};
+    std::array<bool, kColumnCount> quoteFree_{};
     std::array<std::array<char, 12>, kColumnCount> digits_{};
     std::array<std::string, kColumnCount> own_{};
 };
