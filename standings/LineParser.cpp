@@ -262,23 +262,26 @@ const LinePieces& windows1251Pieces()
 std::variant<ResultEntry, LineError> parseResultLine(std::string_view line,
                                                      std::string_view fileSchool)
 {
-    return parseResultLine(line, fileSchool, utf8Pieces());
+    ResultEntry entry;
+    if (auto failure = parseResultLineInto(line, fileSchool, utf8Pieces(), entry)) {
+        return std::move(*failure);
+    }
+    return entry;
 }
 
-std::variant<ResultEntry, LineError>
-parseResultLine(std::string_view line, std::string_view fileSchool, const LinePieces& pieces)
+std::optional<LineError> parseResultLineInto(std::string_view line, std::string_view fileSchool,
+                                             const LinePieces& pieces, ResultEntry& entry)
 {
     if (line.empty()) {
         return error("пустая строка");
     }
     std::string_view rest = line;
-    ResultEntry entry;
     if (consumeSuffix(rest, pieces.notStartedTail)) {
         entry.reach = Reach::NeverStarted;
         entry.ending = Ending::NotStarted;
     } else {
         if (auto failure = readStartedTail(rest, pieces, entry)) {
-            return std::move(*failure);
+            return failure;
         }
     }
 
@@ -300,7 +303,7 @@ parseResultLine(std::string_view line, std::string_view fileSchool, const LinePi
     if (findFirst(rest, pieces.fieldSeparator) != split) {
         entry.notes.push_back("граница имён и класса неоднозначна");
     }
-    return entry;
+    return std::nullopt;
 }
 
 } // namespace zeltir::standings

@@ -2,6 +2,7 @@
 
 #include "ResultEntry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,11 +43,12 @@ struct LinePieces
 const LinePieces& utf8Pieces();
 const LinePieces& windows1251Pieces();
 
-// Reads a line as parseResultLine does, the line and `fileSchool` both spelled in the encoding
-// of `pieces`; the entry's texts are in that encoding too. Read in Windows-1251, a line needs
-// decoding only for its names, class and school. The reasons of errors may hold bytes of that
+// Reads a line as parseResultLine does into `entry`, a fresh one, the line and `fileSchool` both
+// spelled in the encoding of `pieces`; the entry's texts are in that encoding too. Filling the
+// caller's entry spares moving it out of a variant for every line. Read in Windows-1251, a line
+// needs decoding only for its names, class and school. The reasons of errors may hold bytes of that
 // encoding: read the line as UTF-8 again to tell why it failed.
-std::variant<ResultEntry, LineError>
-parseResultLine(std::string_view line, std::string_view fileSchool, const LinePieces& pieces);
+std::optional<LineError> parseResultLineInto(std::string_view line, std::string_view fileSchool,
+                                             const LinePieces& pieces, ResultEntry& entry);
 
 } // namespace zeltir::standings

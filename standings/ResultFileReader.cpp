@@ -135,11 +135,11 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
             continue;
         }
         if (schoolIn1251) {
-            auto parsed = parseResultLine(raw, *schoolIn1251, pieces1251);
-            if (auto* entry = std::get_if<ResultEntry>(&parsed)) {
+            ResultEntry entry;
+            if (!parseResultLineInto(raw, *schoolIn1251, pieces1251, entry)) {
                 kept_.keep(earlier, raw,
                            static_cast<std::uint32_t>(into.runs.addWindows1251(
-                               *entry, at.fileNumber, at.lineNumber, quote.within(raw))));
+                               entry, at.fileNumber, at.lineNumber, quote.within(raw))));
                 continue;
             }
         }

@@ -39,8 +39,7 @@ std::vector<fs::path> resultFilesIn(const fs::path& folder, ReadResult& result)
 
 // Reads one file into `bytes`, a buffer kept from file to file: memory the process already has
 // costs nothing to fill again, fresh memory a page fault a page.
-void readFile(const fs::path& file, ReadResult& result, std::string& bytes,
-              ResultTextReader& reader)
+void readFile(const fs::path& file, ReadResult& result, FileBuffer& bytes, ResultTextReader& reader)
 {
     const std::optional<std::string> school = schoolOfFileName(file);
     if (!school) {
@@ -52,7 +51,7 @@ void readFile(const fs::path& file, ReadResult& result, std::string& bytes,
         fileError(result, file, std::move(failure));
         return;
     }
-    reader.read(bytes, textOfPath(file), *school, result);
+    reader.read(bytes.view(), textOfPath(file), *school, result);
 }
 
 } // namespace
@@ -60,7 +59,7 @@ void readFile(const fs::path& file, ReadResult& result, std::string& bytes,
 ReadResult readInputs(const std::vector<std::string>& inputs)
 {
     ReadResult result;
-    std::string bytes;
+    FileBuffer bytes;
     ResultTextReader reader;
     std::set<fs::path> seen;
     const auto readOnce = [&](const fs::path& file) {

@@ -68,7 +68,7 @@ class Descriptor
 
 } // namespace
 
-std::string readPlainFile(const std::filesystem::path& file, std::string& bytes)
+std::string readPlainFile(const std::filesystem::path& file, FileBuffer& bytes)
 {
     struct stat entry
     {
@@ -95,13 +95,13 @@ std::string readPlainFile(const std::filesystem::path& file, std::string& bytes)
         return notAFile(link, entry.st_mode);
     }
 
-    bytes.resize(static_cast<std::size_t>(entry.st_size) + kReadAhead);
-    std::size_t filled = 0;
+    bytes.clear();
+    bytes.reserve(static_cast<std::size_t>(entry.st_size) + kReadAhead);
     for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
+        if (bytes.size() == bytes.capacity()) {
+            bytes.reserve(bytes.capacity() * 2);
         }
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = ::read(fd.get(), bytes.end(), bytes.capacity() - bytes.size());
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -111,9 +111,8 @@ std::string readPlainFile(const std::filesystem::path& file, std::string& bytes)
         if (got == 0) {
             break;
         }
-        filled += static_cast<std::size_t>(got);
+        bytes.addRead(static_cast<std::size_t>(got));
     }
-    bytes.resize(filled);
     return {};
 }
 

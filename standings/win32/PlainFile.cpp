@@ -33,7 +33,7 @@ class Handle
 
 } // namespace
 
-std::string readPlainFile(const std::filesystem::path& file, std::string& bytes)
+std::string readPlainFile(const std::filesystem::path& file, FileBuffer& bytes)
 {
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -63,22 +63,22 @@ std::string readPlainFile(const std::filesystem::path& file, std::string& bytes)
     if (!GetFileSizeEx(handle.get(), &size)) {
         return unreadable();
     }
-    bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
+    const auto fileSize = static_cast<std::size_t>(size.QuadPart);
+    bytes.clear();
+    bytes.reserve(fileSize);
+    while (bytes.size() < fileSize) {
         constexpr DWORD kLargestRead = DWORD{1} << 30;
-        const std::size_t wanted = bytes.size() - filled;
+        const std::size_t wanted = fileSize - bytes.size();
         const DWORD asked = wanted > kLargestRead ? kLargestRead : static_cast<DWORD>(wanted);
         DWORD got = 0;
-        if (!ReadFile(handle.get(), bytes.data() + filled, asked, &got, nullptr)) {
+        if (!ReadFile(handle.get(), bytes.end(), asked, &got, nullptr)) {
             return unreadable();
         }
         if (got == 0) {
             break;
         }
-        filled += got;
+        bytes.addRead(got);
     }
-    bytes.resize(filled);
     return {};
 }
 
