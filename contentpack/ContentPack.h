@@ -1,0 +1,43 @@
+#pragma once
+
+#include "AnswerDigests.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zeltir {
+
+// A contest's content: the digests its answers are checked against and its pictures. It travels
+// inside the program's own file, after the code, the same way for the built program and for one
+// an organiser made; nothing else carries answers or pictures.
+
+// The title picture, stage 1 … 20, the finish picture.
+inline constexpr std::size_t kContestPictureCount = 22;
+
+struct ContestContent
+{
+    AnswerTable answers;
+    // Each picture's file bytes, in the order above, in the format and at the size the window
+    // table gives it.
+    std::array<std::string, kContestPictureCount> pictures;
+};
+
+// Why a program file holds no usable content.
+enum class ContentFault
+{
+    Missing, // nothing follows the code
+    Damaged, // cut short, or its digest does not match its bytes
+    Foreign  // another program's, or another version of the format
+};
+
+// The program image with this content after its code; content the image already carried is
+// replaced, so a made program can be made again.
+std::string attachContent(std::string_view programImage, const ContestContent& content);
+
+// The content a program image carries.
+std::variant<ContestContent, ContentFault> readContent(std::string_view programImage);
+
+} // namespace zeltir
