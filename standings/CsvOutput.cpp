@@ -44,8 +44,8 @@ template <std::size_t kPiece> void copyTwoPieces(char* out, const char* from, st
 }
 
 // Most cells are a few dozen bytes or fewer: two overlapping pieces, each copied as whole words,
-// cost less than a call.
-char* copyBytes(char* out, std::string_view text)
+// cost less than a call. Inline always, as RecordWriter says.
+[[gnu::always_inline]] inline char* copyBytes(char* out, std::string_view text)
 {
     const std::size_t size = text.size();
     if (size > 32) {
@@ -66,8 +66,10 @@ char* copyBytes(char* out, std::string_view text)
 
 // A field's text, its quotes doubled, so that no text a name can hold breaks the quoted field
 // it stands in; a field that a spreadsheet would evaluate starts with an apostrophe, which keeps
-// it text. A field known to hold no quote is copied without looking for one.
-[[gnu::always_inline]] inline char* writeFieldText(char* out, std::string_view field, bool quoteFree)
+// it text. A field known to hold no quote is copied without looking for one. Inline always, as
+// RecordWriter says.
+[[gnu::always_inline]] inline char* writeFieldText(char* out, std::string_view field,
+                                                   bool quoteFree)
 {
     if (startsFormula(field)) {
         *out++ = '\'';
@@ -150,14 +152,23 @@ class Block
 };
 
 // A record's cells written into the block as they are given, in column order, with the same
-// setters as RowCells, so that the ranked runs are written without a row gathered first.
+// setters as RowCells, so that the ranked runs are written without a row gathered first. What a
+// field goes through is inline always, so that each field's code is made for what is known of it
+// where it is given (its column, whether it may hold a quote, an empty text): left to itself, the
+// compiler inlines some of it and not the rest, and a small change elsewhere turns that over.
 class RecordWriter
 {
   public:
     explicit RecordWriter(Block& block) : block_(block) {}
 
-    void set(std::size_t column, std::string_view text) { write(column, text, false); }
-    void setQuoteFree(std::size_t column, std::string_view text) { write(column, text, true); }
+    [[gnu::always_inline]] void set(std::size_t column, std::string_view text)
+    {
+        write(column, text, false);
+    }
+    [[gnu::always_inline]] void setQuoteFree(std::size_t column, std::string_view text)
+    {
+        write(column, text, true);
+    }
     void setNumber(std::size_t column, int number)
     {
         std::array<char, 12> digits;
@@ -169,7 +180,6 @@ class RecordWriter
         return own_;
     }
 
-    // Inline wherever it is called, so that what depends on the column is settled as it is built.
     [[gnu::always_inline]] void write(std::size_t column, std::string_view text, bool quoteFree)
     {
         // An apostrophe, the text with every byte a doubled quote, and what closes the field.
