@@ -169,7 +169,7 @@ class RecordWriter
     {
         write(column, text, true);
     }
-    void setNumber(std::size_t column, int number)
+    [[gnu::always_inline]] void setNumber(std::size_t column, int number)
     {
         std::array<char, 12> digits;
         setQuoteFree(column, decimalText(number, digits));
