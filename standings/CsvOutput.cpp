@@ -44,8 +44,8 @@ template <std::size_t kPiece> void copyTwoPieces(char* out, const char* from, st
 }
 
 // Most cells are a few dozen bytes or fewer: two overlapping pieces, each copied as whole words,
-// cost less than a call.
-char* copyBytes(char* out, std::string_view text)
+// cost less than a call. Inline always, as RecordWriter says.
+[[gnu::always_inline]] inline char* copyBytes(char* out, std::string_view text)
 {
     const std::size_t size = text.size();
     if (size > 32) {
@@ -66,8 +66,10 @@ char* copyBytes(char* out, std::string_view text)
 
 // A field's text, its quotes doubled, so that no text a name can hold breaks the quoted field
 // it stands in; a field that a spreadsheet would evaluate starts with an apostrophe, which keeps
-// it text. A field known to hold no quote is copied without looking for one.
-char* writeFieldText(char* out, std::string_view field, bool quoteFree)
+// it text. A field known to hold no quote is copied without looking for one. Inline always, as
+// RecordWriter says.
+[[gnu::always_inline]] inline char* writeFieldText(char* out, std::string_view field,
+                                                   bool quoteFree)
 {
     if (startsFormula(field)) {
         *out++ = '\'';
@@ -110,21 +112,13 @@ class Block
         used_ = static_cast<std::size_t>(std::copy_n(text.data(), text.size(), end()) - begin());
     }
 
-    void appendRecord(const RowCells& cells)
+    // Room for `size` more bytes, where the next ones go; advance() takes the end of what went.
+    char* room(std::size_t size)
     {
-        std::size_t most = 2;
-        for (const std::string_view cell : cells.all()) {
-            most += 2 * cell.size() + 4;
-        }
-        makeRoom(most);
-        char* out = end();
-        *out++ = '"';
-        for (std::size_t column = 0; column < kColumnCount; ++column) {
-            out = writeFieldText(out, cells[column], cells.quoteFree(column));
-            out = writeThree(out, column + 1 < kColumnCount ? kBetweenFields : kRecordEnd);
-        }
-        used_ = static_cast<std::size_t>(out - begin());
+        makeRoom(size);
+        return end();
     }
+    void advance(char* to) { used_ = static_cast<std::size_t>(to - begin()); }
 
   private:
     char* begin() { return bytes_.data(); }
@@ -157,21 +151,83 @@ class Block
     std::size_t used_ = 0;
 };
 
+// A record's cells written into the block as they are given, in column order, with the same
+// setters as RowCells, so that the ranked runs are written without a row gathered first. What a
+// field goes through is inline always, so that each field's code is made for what is known of it
+// where it is given (its column, whether it may hold a quote, an empty text): left to itself, the
+// compiler inlines some of it and not the rest, and a small change elsewhere turns that over.
+class RecordWriter
+{
+  public:
+    explicit RecordWriter(Block& block) : block_(block) {}
+
+    [[gnu::always_inline]] void set(std::size_t column, std::string_view text)
+    {
+        write(column, text, false);
+    }
+    [[gnu::always_inline]] void setQuoteFree(std::size_t column, std::string_view text)
+    {
+        write(column, text, true);
+    }
+    [[gnu::always_inline]] void setNumber(std::size_t column, int number)
+    {
+        std::array<char, 12> digits;
+        setQuoteFree(column, decimalText(number, digits));
+    }
+    std::string& ownText(std::size_t)
+    {
+        own_.clear();
+        return own_;
+    }
+
+    [[gnu::always_inline]] void write(std::size_t column, std::string_view text, bool quoteFree)
+    {
+        // An apostrophe, the text with every byte a doubled quote, and what closes the field.
+        char* out = block_.room(2 * text.size() + 5);
+        if (column == 0) {
+            *out++ = '"';
+        }
+        out = writeFieldText(out, text, quoteFree);
+        block_.advance(writeThree(out, column + 1 < kColumnCount ? kBetweenFields : kRecordEnd));
+    }
+
+  private:
+    Block& block_;
+    std::string own_;
+};
+
+// The byte-order mark, the titles and then `rows` records, each written by `writeRecord`.
+template <typename WriteRecord>
+void writeRecords(std::ostream& out, std::size_t rows, WriteRecord writeRecord)
+{
+    Block block(out);
+    block.append("\xef\xbb\xbf");
+    RecordWriter record(block);
+    for (std::size_t column = 0; column < kColumnCount; ++column) {
+        record.set(column, kColumnTitles[column]);
+    }
+    for (std::size_t index = 0; index < rows; ++index) {
+        writeRecord(index, record);
+    }
+}
+
 } // namespace
 
 void writeCsv(std::ostream& out, const TableRows& rows)
 {
-    Block block(out);
-    block.append("\xef\xbb\xbf");
     RowCells row;
-    for (std::size_t column = 0; column < kColumnCount; ++column) {
-        row.set(column, kColumnTitles[column]);
-    }
-    block.appendRecord(row);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
+    writeRecords(out, rows.size(), [&](std::size_t index, RecordWriter& record) {
         rows.fill(index, row);
-        block.appendRecord(row);
-    }
+        for (std::size_t column = 0; column < kColumnCount; ++column) {
+            record.write(column, row[column], row.quoteFree(column));
+        }
+    });
+}
+
+void writeCsv(std::ostream& out, const RankedRows& rows)
+{
+    writeRecords(out, rows.size(),
+                 [&](std::size_t index, RecordWriter& record) { rows.fillCells(index, record); });
 }
 
 } // namespace zeltir::standings

@@ -13,5 +13,7 @@ namespace zeltir::standings {
 // leading apostrophe, so that a spreadsheet shows it as text and evaluates nothing; no text the
 // tool makes itself begins so, and every other field keeps its bytes.
 void writeCsv(std::ostream& out, const TableRows& rows);
+// The same for the ranked runs, each record written straight from its run, as the tool does.
+void writeCsv(std::ostream& out, const RankedRows& rows);
 
 } // namespace zeltir::standings

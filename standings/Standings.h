@@ -28,7 +28,7 @@ class Standings
     Standings(const Standings&) = delete;
     Standings& operator=(const Standings&) = delete;
 
-    const TableRows& rows() const { return rows_; }
+    const RankedRows& rows() const { return rows_; }
     const std::vector<Problem>& problems() const { return read_.problems; }
     // True when some line or file is missing from the standings.
     bool anyUnread() const;

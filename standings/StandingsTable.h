@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Ranking.h"
+#include "ResultLine.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,40 @@ enum Column
 inline constexpr std::array<std::string_view, kColumnCount> kColumnTitles = {
     "Место", "Имена", "Класс", "Школа", "Этап", "Время", "Статус", "Примечание"};
 
+// "00" to "99", for writing numbers two digits at a time.
+inline constexpr std::array<char, 200> kTwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (std::size_t number = 0; number < 100; ++number) {
+        digits[2 * number] = static_cast<char>('0' + number / 10);
+        digits[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return digits;
+}();
+
+// `number` in decimal, written backwards from the end of `room` two digits at a time: places and
+// stages are a few digits, for which this is cheaper than a general conversion.
+inline std::string_view decimalText(int number, std::array<char, 12>& room)
+{
+    char* const end = room.data() + room.size();
+    char* at = end;
+    unsigned magnitude =
+        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    for (; magnitude >= 100; magnitude /= 100) {
+        at -= 2;
+        std::memcpy(at, kTwoDigits.data() + 2 * (magnitude % 100), 2);
+    }
+    if (magnitude >= 10) {
+        at -= 2;
+        std::memcpy(at, kTwoDigits.data() + 2 * magnitude, 2);
+    } else {
+        *--at = static_cast<char>('0' + magnitude);
+    }
+    if (number < 0) {
+        *--at = '-';
+    }
+    return {at, static_cast<std::size_t>(end - at)};
+}
+
 // A row's texts, as a table of one's own holds them.
 using TableRow = std::array<std::string, kColumnCount>;
 
@@ -43,7 +79,10 @@ class RowCells
     // The same for a text known to hold no '"', which the CSV then copies without looking.
     void setQuoteFree(std::size_t column, std::string_view text) { setText(column, text, true); }
     bool quoteFree(std::size_t column) const { return quoteFree_[column]; }
-    void setNumber(std::size_t column, int number);
+    void setNumber(std::size_t column, int number)
+    {
+        setQuoteFree(column, decimalText(number, digits_[column]));
+    }
     // A text made for the row, held by the cells.
     std::string& ownText(std::size_t column);
 
@@ -81,12 +120,75 @@ class RankedRows : public TableRows
     RankedRows(const RunList& runs, const std::vector<RankedRun>& ranked);
 
     std::size_t size() const override { return ranked_.size(); }
-    void fill(std::size_t index, RowCells& cells) const override;
+    void fill(std::size_t index, RowCells& cells) const override { fillCells(index, cells); }
     bool anyNote() const override;
 
+    // Gives the cells of row `index` to `cells`, which has RowCells' setters, one column after
+    // the other in order, so that an output can write each as it comes.
+    template <typename Cells> void fillCells(std::size_t index, Cells& cells) const;
+
   private:
+    // The notes of a run, as its cell shows them.
+    void joinNotes(std::size_t run, std::string& text) const;
+
+    // The shown status of each ending, worked out once rather than row by row.
+    static const std::array<std::string_view, 3> kStatusTexts;
+    // The labels of the stages, 1 to 20, as their cells show them, rather than written row by row.
+    static constexpr std::array<std::string_view, 21> kStageLabels = {
+        "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
+        "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
+
     const RunList& runs_;
     const std::vector<RankedRun>& ranked_;
 };
+
+template <typename Cells> void RankedRows::fillCells(std::size_t index, Cells& cells) const
+{
+    constexpr std::size_t kTextsAhead = 8;
+    constexpr std::size_t kRecordsAhead = 2 * kTextsAhead;
+    if (index + kRecordsAhead < ranked_.size()) {
+        runs_.prefetchRecord(ranked_[index + kRecordsAhead].run);
+    }
+    if (index + kTextsAhead < ranked_.size()) {
+        runs_.prefetchText(ranked_[index + kTextsAhead].run);
+    }
+    const RankedRun& item = ranked_[index];
+    const RunList::View run = runs_.view(item.run);
+    cells.setNumber(kPlace, item.place);
+    if (run.quoteFree) {
+        cells.setQuoteFree(kNames, run.names);
+        cells.setQuoteFree(kClass, run.schoolClass);
+        cells.setQuoteFree(kSchool, run.school);
+    } else {
+        cells.set(kNames, run.names);
+        cells.set(kClass, run.schoolClass);
+        cells.set(kSchool, run.school);
+    }
+    switch (run.reach) {
+    case Reach::Finished:
+        cells.setQuoteFree(kStage, kFinishedLabel);
+        break;
+    case Reach::Stage:
+        if (static_cast<std::size_t>(run.stage) < kStageLabels.size()) {
+            cells.setQuoteFree(kStage, kStageLabels[static_cast<std::size_t>(run.stage)]);
+        } else {
+            cells.setNumber(kStage, run.stage);
+        }
+        break;
+    case Reach::NeverStarted:
+        cells.setQuoteFree(kStage, {});
+        break;
+    }
+    // The time was read as digits and colons; the statuses are the program's own.
+    cells.setQuoteFree(kTime, run.time);
+    cells.setQuoteFree(kStatus, kStatusTexts[static_cast<std::size_t>(run.ending)]);
+    if (!run.noted) {
+        cells.setQuoteFree(kNote, {});
+        return;
+    }
+    std::string& text = cells.ownText(kNote);
+    joinNotes(item.run, text);
+    cells.set(kNote, text);
+}
 
 } // namespace zeltir::standings

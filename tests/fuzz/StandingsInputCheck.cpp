@@ -365,7 +365,7 @@ bool guardedCell(const std::string& cell, const std::string& text)
 }
 
 std::string csvViolation(const RunList& runs, const std::vector<RankedRun>& ranked,
-                         const TableRows& rows)
+                         const RankedRows& rows)
 {
     std::ostringstream out;
     writeCsv(out, rows);

@@ -1,6 +1,7 @@
 #include "CsvOutput.h"
 #include "FixedRows.h"
 #include "HtmlOutput.h"
+#include "Ranking.h"
 #include "TextOutput.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,47 @@ TEST(CsvOutput, LeavesEveryTextTheToolMakesAsItIs)
     };
     const std::string csv = written([&](std::ostream& out) { writeCsv(out, FixedRows(rows)); });
     EXPECT_EQ(csv.find('\''), std::string::npos) << csv;
+}
+
+TEST(CsvOutput, WritesRankedRunsAsTheirRowsRead)
+{
+    // Texts of every length the copy treats apart, quotes, formula starts, a note, and enough
+    // runs that the records go out in several blocks.
+    const std::vector<std::string> names = {"",
+                                            "А",
+                                            "=1",
+                                            "\"",
+                                            "Ким \"Лис\"",
+                                            "-2+3 и ещё много букв",
+                                            "\t\"x\"",
+                                            "@SUM(1)\"\"",
+                                            std::string(40, '"'),
+                                            std::string(70, 'z')};
+    RunList list;
+    const std::uint32_t file = list.addFile("res_loc_1.txt");
+    for (int index = 0; index < 3000; ++index) {
+        ResultEntry entry;
+        entry.names = names[static_cast<std::size_t>(index) % names.size()];
+        entry.schoolClass = names[static_cast<std::size_t>(index / 3) % names.size()];
+        entry.school = names[static_cast<std::size_t>(index / 7) % names.size()];
+        entry.reach = static_cast<Reach>(index % 3);
+        entry.stage = entry.reach == Reach::Stage ? 1 + index % 20 : 0;
+        entry.time = entry.reach == Reach::NeverStarted ? "" : "00:12:34";
+        entry.ending = static_cast<Ending>(index % 3);
+        const std::size_t run = list.add(entry, file, index + 1);
+        if (index % 500 == 0) {
+            list.addNote(run, "=строка \"повторена\"");
+            list.addNote(run, "ещё");
+        }
+    }
+    const std::vector<RankedRun> ranked = rank(list);
+    const RankedRows rows(list, ranked);
+
+    const std::string straight = written([&](std::ostream& out) { writeCsv(out, rows); });
+    const std::string byRows =
+        written([&](std::ostream& out) { writeCsv(out, static_cast<const TableRows&>(rows)); });
+    EXPECT_GT(straight.size(), std::size_t{1} << 17);
+    EXPECT_TRUE(straight == byRows);
 }
 
 TEST(HtmlOutput, IsOneEscapedPageWithNothingFetched)
