@@ -63,8 +63,8 @@ void ContestWindows::add(Window window, HWND owner)
         registerClass(className);
         classes_.push_back(className);
     }
-    made_.push_back(std::make_unique<FormWindow>(className, windowset::windowDesign(window), owner,
-                                                 context_));
+    made_.push_back(
+        std::make_unique<FormWindow>(className, windowset::windowDesign(window), owner, context_));
     windows_.add(*made_.back());
 }
 
