@@ -3,6 +3,8 @@
 #include "DisplayFacts.h"
 #include "ResourceIds.h"
 
+#include <algorithm>
+
 namespace zeltir::win32 {
 namespace {
 
@@ -20,8 +22,6 @@ const wchar_t* classOf(Window window)
         return L"ZeltirStage";
     }
 }
-
-constexpr Window kOneOfEachKind[] = {Window::Form1, Window::Form2, Window::Form3, Window::Form23};
 
 void registerClass(const wchar_t* className)
 {
@@ -51,16 +51,20 @@ ContestWindows::ContestWindows(WindowOptions options)
       behaviour_(windows_, std::move(options.resultFiles), std::move(options.answers)),
       context_{behaviour_, layout_, fonts_, pictures_, options.timerIntervalMs}
 {
-    for (const Window kind : kOneOfEachKind) {
-        registerClass(classOf(kind));
-    }
     add(Window::Form1, nullptr);
 }
 
 void ContestWindows::add(Window window, HWND owner)
 {
-    made_.push_back(std::make_unique<FormWindow>(classOf(window), windowset::windowDesign(window),
-                                                 owner, context_));
+    // Each class is registered with its first window: before the title is shown, only the title's
+    // (each registration makes the small icon from the big one, some milliseconds under Wine).
+    const wchar_t* className = classOf(window);
+    if (std::find(classes_.begin(), classes_.end(), className) == classes_.end()) {
+        registerClass(className);
+        classes_.push_back(className);
+    }
+    made_.push_back(
+        std::make_unique<FormWindow>(className, windowset::windowDesign(window), owner, context_));
     windows_.add(*made_.back());
 }
 
@@ -71,8 +75,8 @@ ContestWindows::~ContestWindows()
         made_.pop_back();
     }
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (const Window kind : kOneOfEachKind) {
-        UnregisterClassW(classOf(kind), instance);
+    for (const wchar_t* className : classes_) {
+        UnregisterClassW(className, instance);
     }
 }
 

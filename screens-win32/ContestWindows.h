@@ -61,6 +61,8 @@ class ContestWindows
     windowset::WindowBehaviour behaviour_;
     WindowContext context_;
     std::vector<std::unique_ptr<FormWindow>> made_;
+    // The window classes registered so far, one for each kind of window.
+    std::vector<const wchar_t*> classes_;
 };
 
 } // namespace zeltir::win32
