@@ -24,7 +24,14 @@ struct JpegErrors
     std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->failed, 1);
 }
 
-void keepQuiet(j_common_ptr, int) {}
+// A warning means damaged data that libjpeg would pass over (a file cut short reads on in grey):
+// counted, and the picture refused.
+void countWarnings(j_common_ptr info, int level)
+{
+    if (level < 0) {
+        ++info->err->num_warnings;
+    }
+}
 
 struct JpegDecoder
 {
@@ -38,7 +45,7 @@ bool readJpeg(JpegDecoder& decoder, std::string_view file, Image& image)
 {
     decoder.info.err = jpeg_std_error(&decoder.errors.manager);
     decoder.errors.manager.error_exit = jumpOut;
-    decoder.errors.manager.emit_message = keepQuiet;
+    decoder.errors.manager.emit_message = countWarnings;
     if (setjmp(decoder.errors.failed) != 0) {
         jpeg_destroy_decompress(&decoder.info);
         return false;
@@ -65,8 +72,9 @@ bool readJpeg(JpegDecoder& decoder, std::string_view file, Image& image)
         jpeg_read_scanlines(&decoder.info, &row, 1);
     }
     jpeg_finish_decompress(&decoder.info);
+    const bool whole = decoder.errors.manager.num_warnings == 0;
     jpeg_destroy_decompress(&decoder.info);
-    return true;
+    return whole;
 }
 
 struct JpegEncoder
@@ -81,7 +89,7 @@ bool writeJpeg(JpegEncoder& encoder, const Image& image, int quality)
 {
     encoder.info.err = jpeg_std_error(&encoder.errors.manager);
     encoder.errors.manager.error_exit = jumpOut;
-    encoder.errors.manager.emit_message = keepQuiet;
+    encoder.errors.manager.emit_message = countWarnings;
     if (setjmp(encoder.errors.failed) != 0) {
         jpeg_destroy_compress(&encoder.info);
         return false;
