@@ -77,8 +77,15 @@ std::array<AnswerForm, kStageCount> makeForms()
         number(3),
         word(CyrillicLower, 5, "одно слово из 5 строчных русских букв"),
         number(7),
-        {{one(CyrillicUpper), {CyrillicLower, 0, kAnyCount}, one(Space), some(CyrillicLower),
-          one(Comma), one(Space), some(CyrillicLower), one(Space), some(CyrillicLower),
+        {{one(CyrillicUpper),
+          {CyrillicLower, 0, kAnyCount},
+          one(Space),
+          some(CyrillicLower),
+          one(Comma),
+          one(Space),
+          some(CyrillicLower),
+          one(Space),
+          some(CyrillicLower),
           one(FullStop)},
          24,
          "русское предложение из 4 слов, 24 знака: первое слово с заглавной буквы, запятая после "
@@ -152,10 +159,11 @@ std::optional<std::u32string> codePoints(std::string_view utf8)
     std::u32string text;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80 ? 0 : lead >= 0xc2 && lead < 0xe0 ? 1
-                                        : lead >= 0xe0 && lead < 0xf0   ? 2
-                                        : lead >= 0xf0 && lead < 0xf5   ? 3
-                                                                        : -1;
+        const int extra = lead < 0x80                   ? 0
+                          : lead >= 0xc2 && lead < 0xe0 ? 1
+                          : lead >= 0xe0 && lead < 0xf0 ? 2
+                          : lead >= 0xf0 && lead < 0xf5 ? 3
+                                                        : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {
             return std::nullopt;
         }

@@ -60,7 +60,8 @@ Image decodeBmp(std::string_view file)
         throw kDamaged;
     }
     const std::size_t stride = rowBytes(width, bits);
-    if (pixelsAt > file.size() || (file.size() - pixelsAt) / stride < static_cast<std::size_t>(height)) {
+    if (pixelsAt > file.size() ||
+        (file.size() - pixelsAt) / stride < static_cast<std::size_t>(height)) {
         throw kDamaged;
     }
     const std::size_t paletteAt = kFileHeaderSize + headerSize;
@@ -79,7 +80,8 @@ Image decodeBmp(std::string_view file)
         for (int x = 0; x < width; ++x) {
             std::size_t at = 0;
             if (bits <= 8) {
-                const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(bits);
+                const std::size_t bit =
+                    static_cast<std::size_t>(x) * static_cast<std::size_t>(bits);
                 const auto byte = static_cast<unsigned char>(file[row + bit / 8]);
                 const std::size_t index =
                     (byte >> (8 - bits - static_cast<int>(bit % 8))) & ((1u << bits) - 1);
@@ -112,7 +114,7 @@ std::string encodeBmp(const Image& image)
     putLittle(file, kInfoHeaderSize, 4);
     putLittle(file, static_cast<std::uint32_t>(image.width), 4);
     putLittle(file, static_cast<std::uint32_t>(image.height), 4); // bottom-up
-    putLittle(file, 1, 2);                                         // planes
+    putLittle(file, 1, 2);                                        // planes
     putLittle(file, 24, 2);
     putLittle(file, kUncompressed, 4);
     putLittle(file, static_cast<std::uint32_t>(pixelBytes), 4);

@@ -2,8 +2,8 @@
 
 #include "AnswerForms.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -30,10 +30,7 @@ constexpr std::array<CharacterKind, 6> kKinds{{
     {[](char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }, 33},
     {[](char32_t c) { return (c >= U'А' && c <= U'Я') || c == U'Ё'; }, 33},
     // Signs and spaces: the printable ASCII ones.
-    {[](char32_t c) {
-         return c < 0x80 && !std::isalnum(static_cast<unsigned char>(c));
-     },
-     33},
+    {[](char32_t c) { return c < 0x80 && !std::isalnum(static_cast<unsigned char>(c)); }, 33},
 }};
 
 // One significant digit, so that a plural "лет" always reads right.
@@ -56,9 +53,9 @@ std::string guessTime(std::string_view utf8Code)
         }
         alphabet += used ? kind.count : 0;
     }
-    const double seconds = std::pow(static_cast<double>(std::max(alphabet, 1)),
-                                    static_cast<double>(code.size())) *
-                           kSecondsPerGuess / kGuesserCores;
+    const double seconds =
+        std::pow(static_cast<double>(std::max(alphabet, 1)), static_cast<double>(code.size())) *
+        kSecondsPerGuess / kGuesserCores;
     constexpr double kMinute = 60;
     constexpr double kHour = 60 * kMinute;
     constexpr double kDay = 24 * kHour;

@@ -169,8 +169,7 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
         return report;
     }
     OrganiserAnswers answers;
-    if (const std::optional<std::string> file =
-            readWholeFile(folder / pathOf(kAnswersFileName))) {
+    if (const std::optional<std::string> file = readWholeFile(folder / pathOf(kAnswersFileName))) {
         answers = readAnswers(*file, report);
     } else {
         report.problems.push_back(
@@ -191,8 +190,7 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
         const FittedPicture fitted =
             fitPicture(pictures[i]->image, file.width, file.height, kWindowBackground);
         if (fitted.scaled || fitted.padded) {
-            report.notes.push_back(
-                {pictures[i]->fileName, 0, fitNote(*pictures[i], fitted, file)});
+            report.notes.push_back({pictures[i]->fileName, 0, fitNote(*pictures[i], fitted, file)});
         }
         content.pictures[i] = encodeForProgram(fitted.image, file.format);
         previews.emplace_back(std::string(file.name), content.pictures[i]);
@@ -204,8 +202,8 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
     try {
         content.answers = deriveAnswerTable(stageAnswers, answers.masterCode->text, cost);
     } catch (const std::runtime_error& failure) {
-        report.problems.push_back({textOf(folder), 0,
-                                   std::string("ответы не удалось защитить: ") + failure.what()});
+        report.problems.push_back(
+            {textOf(folder), 0, std::string("ответы не удалось защитить: ") + failure.what()});
         return report;
     }
     const std::string program = attachContent(contestProgram, content);

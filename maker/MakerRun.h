@@ -30,8 +30,8 @@ MakerOutcome makeFolder(const std::filesystem::path& folder,
 
 // The command line: `zeltir-maker FOLDER`. Problems and warnings go to `err`, notes and the
 // result to `out`; returns the exit status.
-int runMaker(const std::vector<std::string>& arguments, const std::filesystem::path& makerExecutable,
-             std::ostream& out, std::ostream& err);
+int runMaker(const std::vector<std::string>& arguments,
+             const std::filesystem::path& makerExecutable, std::ostream& out, std::ostream& err);
 
 // A run from the desktop: the folder dropped on the maker, or, with nothing dropped, the working
 // folder (a double-click inside it). The message tells the result and every finding.

@@ -40,9 +40,11 @@ Image scaled(const Image& source, int width, int height)
     std::vector<float> narrow(static_cast<std::size_t>(width) *
                               static_cast<std::size_t>(source.height) * 3);
     for (int y = 0; y < source.height; ++y) {
-        const std::uint8_t* row =
-            source.rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) * 3;
-        float* out = narrow.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
+        const std::uint8_t* row = source.rgb.data() + static_cast<std::size_t>(y) *
+                                                          static_cast<std::size_t>(source.width) *
+                                                          3;
+        float* out =
+            narrow.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
         for (const Span& span : across) {
             for (int c = 0; c < 3; ++c) {
                 float sum = 0;
@@ -54,7 +56,9 @@ Image scaled(const Image& source, int width, int height)
             }
         }
     }
-    Image image{width, height, std::vector<std::uint8_t>(narrow.size() / static_cast<std::size_t>(source.height) * static_cast<std::size_t>(height))};
+    Image image{width, height,
+                std::vector<std::uint8_t>(narrow.size() / static_cast<std::size_t>(source.height) *
+                                          static_cast<std::size_t>(height))};
     const std::size_t rowFloats = static_cast<std::size_t>(width) * 3;
     for (int y = 0; y < height; ++y) {
         const Span& span = down[static_cast<std::size_t>(y)];

@@ -7,8 +7,8 @@ namespace zeltir::maker {
 struct FittedPicture
 {
     Image image;
-    bool scaled;  // it was larger than the size and was made smaller
-    bool padded;  // it leaves a margin of the background on some side
+    bool scaled;    // it was larger than the size and was made smaller
+    bool padded;    // it leaves a margin of the background on some side
     int innerWidth; // the picture's own size inside the margins
     int innerHeight;
 };

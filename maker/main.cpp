@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv)
 {
-    return zeltir::maker::runMaker({argv, argv + argc}, zeltir::maker::ownExecutable(),
-                                   std::cout, std::cerr);
+    return zeltir::maker::runMaker({argv, argv + argc}, zeltir::maker::ownExecutable(), std::cout,
+                                   std::cerr);
 }

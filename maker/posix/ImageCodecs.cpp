@@ -130,9 +130,9 @@ std::string encodeJpeg(const Image& image, int quality)
 {
     JpegEncoder encoder{};
     const bool written = writeJpeg(encoder, image, quality);
-    std::string file = written ? std::string(reinterpret_cast<const char*>(encoder.buffer),
-                                             encoder.size)
-                               : std::string();
+    std::string file =
+        written ? std::string(reinterpret_cast<const char*>(encoder.buffer), encoder.size)
+                : std::string();
     std::free(encoder.buffer);
     if (!written) {
         throw PictureError("картинку не удалось записать как JPEG");

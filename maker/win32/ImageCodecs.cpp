@@ -57,12 +57,12 @@ Image decodeWithWic(std::string_view file, const char* damaged)
 {
     Com<IWICStream> stream;
     check(factory()->CreateStream(stream.out()), damaged);
-    check(stream->InitializeFromMemory(
-              reinterpret_cast<BYTE*>(const_cast<char*>(file.data())), static_cast<DWORD>(file.size())),
+    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
+                                       static_cast<DWORD>(file.size())),
           damaged);
     Com<IWICBitmapDecoder> decoder;
-    check(factory()->CreateDecoderFromStream(stream.get(), nullptr,
-                                             WICDecodeMetadataCacheOnDemand, decoder.out()),
+    check(factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                             decoder.out()),
           damaged);
     Com<IWICBitmapFrameDecode> frame;
     check(decoder->GetFrame(0, frame.out()), damaged);
@@ -76,9 +76,8 @@ Image decodeWithWic(std::string_view file, const char* damaged)
     // Transparent parts are laid on white, as a viewer shows them.
     Com<IWICFormatConverter> converter;
     check(factory()->CreateFormatConverter(converter.out()), damaged);
-    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA,
-                                WICBitmapDitherTypeNone, nullptr, 0,
-                                WICBitmapPaletteTypeCustom),
+    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+                                nullptr, 0, WICBitmapPaletteTypeCustom),
           damaged);
     std::vector<BYTE> bgra(static_cast<std::size_t>(width) * height * 4);
     check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(bgra.size()), bgra.data()),
@@ -141,8 +140,8 @@ std::string encodeJpeg(const Image& image, int quality)
         bgr[i + 2] = image.rgb[i];
     }
     const UINT stride = static_cast<UINT>(image.width) * 3;
-    check(frame->WritePixels(static_cast<UINT>(image.height), stride,
-                             static_cast<UINT>(bgr.size()), bgr.data()),
+    check(frame->WritePixels(static_cast<UINT>(image.height), stride, static_cast<UINT>(bgr.size()),
+                             bgr.data()),
           failed);
     check(frame->Commit(), failed);
     check(encoder->Commit(), failed);

@@ -31,8 +31,8 @@ int runFromExplorer(const std::vector<std::string>& dropped)
 {
     // The console made for the program would stand empty behind the message.
     FreeConsole();
-    const maker::DesktopOutcome outcome = maker::runFromDesktop(
-        dropped, std::filesystem::current_path(), maker::ownExecutable());
+    const maker::DesktopOutcome outcome =
+        maker::runFromDesktop(dropped, std::filesystem::current_path(), maker::ownExecutable());
     const UINT icon = outcome.exitCode == maker::kMade ? MB_ICONINFORMATION : MB_ICONWARNING;
     MessageBoxW(nullptr, widen(outcome.message).c_str(),
                 widen(std::string(maker::kMakerName)).c_str(), MB_OK | icon);

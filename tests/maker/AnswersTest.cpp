@@ -98,19 +98,24 @@ TEST(AnswersFile, AnswerOfTheWrongFormNamesItsStageAndForm)
     // Wrong length, a leading zero, a letter of the other alphabet or case, a missing comma,
     // a space too many, and an empty answer.
     const Case cases[] = {
-        {1, "шоколадныйй"}, {2, "07"},     {5, "plаne"}, {7, "ж"},
-        {11, "Кошка ловит собака ест.."}, {16, "Hello  World"}, {17, "радуга12з"},
-        {19, "2,500 кг"},   {20, "весенний  дожди"}, {6, ""},
+        {1, "шоколадныйй"},
+        {2, "07"},
+        {5, "plаne"},
+        {7, "ж"},
+        {11, "Кошка ловит собака ест.."},
+        {16, "Hello  World"},
+        {17, "радуга12з"},
+        {19, "2,500 кг"},
+        {20, "весенний  дожди"},
+        {6, ""},
     };
     for (const Case& c : cases) {
         const int line = c.stage + 2;
-        const auto problems =
-            problemsOf(withLine(line, std::to_string(c.stage) + ": " + c.answer));
+        const auto problems = problemsOf(withLine(line, std::to_string(c.stage) + ": " + c.answer));
         ASSERT_EQ(problems.size(), 1u) << c.answer;
-        EXPECT_TRUE(problems[0].starts_with("answers.txt:" + std::to_string(line) +
-                                            ": ответ этапа " + std::to_string(c.stage) +
-                                            " должен быть таким: " +
-                                            zeltir::answerForm(c.stage).description))
+        EXPECT_TRUE(problems[0].starts_with(
+            "answers.txt:" + std::to_string(line) + ": ответ этапа " + std::to_string(c.stage) +
+            " должен быть таким: " + zeltir::answerForm(c.stage).description))
             << problems[0];
     }
 }
@@ -122,7 +127,8 @@ TEST(AnswersFile, MasterCodeMustBeSetOwnAndUntypical)
         return problems.size() == 1 ? problems[0] : "";
     };
     EXPECT_TRUE(onlyProblem("").starts_with("answers.txt:23: мастер-код пуст"));
-    EXPECT_TRUE(onlyProblem(" k4768q").starts_with("answers.txt:23: мастер-код k4768q общеизвестен"));
+    EXPECT_TRUE(
+        onlyProblem(" k4768q").starts_with("answers.txt:23: мастер-код k4768q общеизвестен"));
     EXPECT_EQ(onlyProblem(" Здравствуйте"),
               "answers.txt:23: мастер-код совпадает с ответом этапа 18");
     EXPECT_TRUE(onlyProblem(" код€😀").starts_with("answers.txt:23: в мастер-коде есть знак"));
@@ -132,8 +138,9 @@ TEST(AnswersFile, SecretInTheProgramsOwnTextsIsRefusedInEveryEncoding)
 {
     // Stage 9's "ручей" in UTF-16, stage 13's "самолёты" in Windows-1251, the master code in
     // UTF-8; "42" is too short to count.
-    const std::string programTexts = std::string("code \x40\x04\x43\x04\x47\x04\x35\x04\x39\x04", 15) +
-                                     "\xf1\xe0\xec\xee\xeb\xb8\xf2\xfb q7xk29mw 42";
+    const std::string programTexts =
+        std::string("code \x40\x04\x43\x04\x47\x04\x35\x04\x39\x04", 15) +
+        "\xf1\xe0\xec\xee\xeb\xb8\xf2\xfb q7xk29mw 42";
     const auto problems = problemsOf(fixtureAnswersFile(), programTexts);
     const std::vector<std::string> expected = {
         "answers.txt:11: ответ этапа 9 стоит в собственных текстах программы, где его прочтёт "
@@ -153,11 +160,12 @@ TEST(AnswersFile, ShortMasterCodeIsMadeWithAWarningOfItsGuessingTime)
         std::string time;
     };
     // A letter, four digits, a letter: 36⁶ codes; six digits: 10⁶; seven Cyrillic letters.
-    const Case cases[] = {{"a1234b", "около 200 сут."}, {"123456", "около 2 ч"},
-                          {"абвгдеж", "около 9 лет"}};
+    const Case cases[] = {
+        {"a1234b", "около 200 сут."}, {"123456", "около 2 ч"}, {"абвгдеж", "около 9 лет"}};
     for (const Case& c : cases) {
         Report report;
-        const auto answers = zeltir::maker::readAnswers(withLine(23, "мастер-код: " + c.code), report);
+        const auto answers =
+            zeltir::maker::readAnswers(withLine(23, "мастер-код: " + c.code), report);
         zeltir::maker::checkAnswers(answers, "", report);
         EXPECT_TRUE(report.problems.empty());
         ASSERT_EQ(report.warnings.size(), 1u);

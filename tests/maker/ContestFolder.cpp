@@ -36,8 +36,8 @@ maker::Image plainPicture(int width, int height, maker::Rgb colour)
 
 void writeFile(const fs::path& file, std::string_view bytes)
 {
-    std::ofstream(file, std::ios::binary).write(bytes.data(),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void writeFixtureFolder(const fs::path& folder)
@@ -57,13 +57,12 @@ void writeFixtureFolder(const fs::path& folder)
             fs::copy_file(fs::path(ZELTIR_ASSETS_DIR) / "icon.png", folder / "stage03.png");
         } else if (name == "stage04") {
             writeFile(folder / "Stage04.JPG",
-                      maker::encodeJpeg(plainPicture(slots[i].file.width, slots[i].file.height,
-                                                     colour),
-                                        90));
+                      maker::encodeJpeg(
+                          plainPicture(slots[i].file.width, slots[i].file.height, colour), 90));
         } else {
-            writeFile(folder / (name + ".bmp"),
-                      maker::encodeBmp(plainPicture(slots[i].file.width, slots[i].file.height,
-                                                    colour)));
+            writeFile(
+                folder / (name + ".bmp"),
+                maker::encodeBmp(plainPicture(slots[i].file.width, slots[i].file.height, colour)));
         }
     }
 }

@@ -10,11 +10,26 @@
 namespace zeltir::testing {
 
 // A contest folder's answers: every stage's answer in its form, none of them this contest's.
-inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {
-    "шоколадный", "42",       "7305168",   "17",           "plane",
-    "3",          "Ж",        "512",       "ручей",        "7654321",
-    "Кошка ловит, собака ест.", "88",     "самолёты",  "3141592",      "2024",
-    "Hello Worlds", "радуга123", "Здравствуйте", "2.500 кг",  "весенний дождик"};
+inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {"шоколадный",
+                                                                     "42",
+                                                                     "7305168",
+                                                                     "17",
+                                                                     "plane",
+                                                                     "3",
+                                                                     "Ж",
+                                                                     "512",
+                                                                     "ручей",
+                                                                     "7654321",
+                                                                     "Кошка ловит, собака ест.",
+                                                                     "88",
+                                                                     "самолёты",
+                                                                     "3141592",
+                                                                     "2024",
+                                                                     "Hello Worlds",
+                                                                     "радуга123",
+                                                                     "Здравствуйте",
+                                                                     "2.500 кг",
+                                                                     "весенний дождик"};
 inline constexpr std::string_view kFixtureMasterCode = "q7xk29mw";
 
 // answers.txt with those answers, a comment and an empty line, LF line ends.

@@ -1,12 +1,13 @@
 // A contest folder made into a program: every problem at once and nothing written while any
 // remains; otherwise the program, with the folder's pictures fitted and its answers derived, and
 // the fitted pictures in preview/.
+#include "MakeContest.h"
+
 #include "AnswerDerivation.h"
 #include "ContentPack.h"
 #include "ContestFolder.h"
 #include "ContestPictures.h"
 #include "Files.h"
-#include "MakeContest.h"
 #include "MakerRun.h"
 #include "PictureCodec.h"
 #include "TempFolder.h"
@@ -131,9 +132,9 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
             zeltir::deriveAnswerDigest(kFixtureAnswers[i], table.salt, kQuickCost)))
             << i + 1;
     }
-    EXPECT_TRUE(zeltir::sameDigest(
-        table.masterCodeDigest,
-        zeltir::deriveAnswerDigest(kFixtureMasterCode, table.salt, kQuickCost)));
+    EXPECT_TRUE(
+        zeltir::sameDigest(table.masterCodeDigest,
+                           zeltir::deriveAnswerDigest(kFixtureMasterCode, table.salt, kQuickCost)));
 
     // Only the large JPEG (scaled, and padded to the window's proportions) and the small PNG
     // (padded) were changed, and the notes say so.
@@ -174,7 +175,8 @@ TEST(MakerRun, CommandLineAndDesktopSayWhatHappened)
     fs::create_directories(maker.parent_path());
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker"}, maker, out, err), zeltir::maker::kBadCommandLine);
+    EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker"}, maker, out, err),
+              zeltir::maker::kBadCommandLine);
     EXPECT_TRUE(err.str().starts_with("Использование: zeltir-maker ПАПКА"));
     EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker", "a", "b"}, maker, out, err), 2);
     EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker", "--help"}, maker, out, err), 0);
@@ -184,9 +186,9 @@ TEST(MakerRun, CommandLineAndDesktopSayWhatHappened)
     const fs::path folder = temp.path() / zeltir::maker::pathOf("конкурс");
     zeltir::testing::writeFixtureFolder(folder);
     err.str("");
-    EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker", zeltir::maker::textOf(folder)}, maker, out,
-                                      err),
-              zeltir::maker::kProblems);
+    EXPECT_EQ(
+        zeltir::maker::runMaker({"zeltir-maker", zeltir::maker::textOf(folder)}, maker, out, err),
+        zeltir::maker::kProblems);
     const std::string program =
         zeltir::maker::textOf(maker.parent_path() / zeltir::maker::contestProgramName());
     EXPECT_EQ(err.str(), program +

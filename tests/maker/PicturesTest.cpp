@@ -43,8 +43,8 @@ TEST(PictureFit, ScalesDownKeepingProportionsNeverUpAndCentresOnTheBackground)
 {
     struct Case
     {
-        int width, height;         // the source
-        int inner, innerHeight;    // the picture inside the margins
+        int width, height;      // the source
+        int inner, innerHeight; // the picture inside the margins
         bool scaled, padded;
     };
     // Into 768 × 407: wider, taller, both larger, smaller, and exactly the size.
@@ -66,7 +66,8 @@ TEST(PictureFit, ScalesDownKeepingProportionsNeverUpAndCentresOnTheBackground)
         const int left = (768 - c.inner) / 2;
         const int top = (407 - c.innerHeight) / 2;
         EXPECT_TRUE(near(pixel(fitted.image, left, top), kRed, 0));
-        EXPECT_TRUE(near(pixel(fitted.image, left + c.inner - 1, top + c.innerHeight - 1), kRed, 0));
+        EXPECT_TRUE(
+            near(pixel(fitted.image, left + c.inner - 1, top + c.innerHeight - 1), kRed, 0));
         if (left > 0) {
             EXPECT_TRUE(near(pixel(fitted.image, left - 1, 200), kBackground, 0));
             EXPECT_TRUE(near(pixel(fitted.image, left + c.inner, 200), kBackground, 0));
@@ -145,8 +146,8 @@ TEST(Bmp, PaletteAndTopDownFilesRead)
     EXPECT_TRUE(near(pixel(eight, 1, 0), {0, 0, 255}, 0));
     EXPECT_TRUE(near(pixel(eight, 0, 1), {0, 0, 255}, 0));
     // 1 bit, top-down (a negative height).
-    const Image one = zeltir::maker::decodeBmp(handMadeBmp(
-        1, -2, palette, std::string("\x80\x00\x00\x00\x40\x00\x00\x00", 8)));
+    const Image one = zeltir::maker::decodeBmp(
+        handMadeBmp(1, -2, palette, std::string("\x80\x00\x00\x00\x40\x00\x00\x00", 8)));
     EXPECT_TRUE(near(pixel(one, 0, 0), {0, 0, 255}, 0));
     EXPECT_TRUE(near(pixel(one, 1, 0), {255, 0, 0}, 0));
     EXPECT_TRUE(near(pixel(one, 1, 1), {0, 0, 255}, 0));
@@ -173,7 +174,8 @@ TEST(PictureCodec, JpegAndPngRead)
 
 TEST(PictureCodec, UnreadableFilesSayWhy)
 {
-    const std::string jpeg = zeltir::maker::encodeJpeg(zeltir::testing::plainPicture(64, 48, kRed), 90);
+    const std::string jpeg =
+        zeltir::maker::encodeJpeg(zeltir::testing::plainPicture(64, 48, kRed), 90);
     const std::string bmp = zeltir::maker::encodeBmp(zeltir::testing::plainPicture(64, 48, kRed));
     const std::pair<std::string, std::string> cases[] = {
         {"GIF89a....", "это не картинка JPEG, PNG или BMP"},
