@@ -51,7 +51,7 @@ TEST(AnswersFile, FixtureAndItsWindowsFormsHaveNoProblem)
     Report report;
     const auto answers = zeltir::maker::readAnswers(windows, report);
     EXPECT_TRUE(report.problems.empty());
-    EXPECT_EQ(answers.stages[10]->text, "Кошка ловит, собака ест.");
+    EXPECT_EQ(answers.stages[10]->text, "Кот стоит, лиска катила.");
     EXPECT_EQ(answers.masterCode->text, "q7xk29mw");
     EXPECT_EQ(answers.masterCode->line, 23);
 }
@@ -129,18 +129,18 @@ TEST(AnswersFile, MasterCodeMustBeSetOwnAndUntypical)
     EXPECT_TRUE(onlyProblem("").starts_with("answers.txt:23: мастер-код пуст"));
     EXPECT_TRUE(
         onlyProblem(" k4768q").starts_with("answers.txt:23: мастер-код k4768q общеизвестен"));
-    EXPECT_EQ(onlyProblem(" Здравствуйте"),
+    EXPECT_EQ(onlyProblem(" Интерлокатор"),
               "answers.txt:23: мастер-код совпадает с ответом этапа 18");
     EXPECT_TRUE(onlyProblem(" код€😀").starts_with("answers.txt:23: в мастер-коде есть знак"));
 }
 
 TEST(AnswersFile, SecretInTheProgramsOwnTextsIsRefusedInEveryEncoding)
 {
-    // Stage 9's "ручей" in UTF-16, stage 13's "самолёты" in Windows-1251, the master code in
+    // Stage 9's "рента" in UTF-16, stage 13's "листовка" in Windows-1251, the master code in
     // UTF-8; "42" is too short to count.
     const std::string programTexts =
-        std::string("code \x40\x04\x43\x04\x47\x04\x35\x04\x39\x04", 15) +
-        "\xf1\xe0\xec\xee\xeb\xb8\xf2\xfb q7xk29mw 42";
+        std::string("code \x40\x04\x35\x04\x3d\x04\x42\x04\x30\x04", 15) +
+        "\xeb\xe8\xf1\xf2\xee\xe2\xea\xe0 q7xk29mw 42";
     const auto problems = problemsOf(fixtureAnswersFile(), programTexts);
     const std::vector<std::string> expected = {
         "answers.txt:11: ответ этапа 9 стоит в собственных текстах программы, где его прочтёт "

@@ -10,26 +10,27 @@
 namespace zeltir::testing {
 
 // A contest folder's answers: every stage's answer in its form, none of them this contest's.
-inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {"шоколадный",
+// Few letters, so that an X server's spare keys hold them all for typing.
+inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {"стекловата",
                                                                      "42",
                                                                      "7305168",
                                                                      "17",
                                                                      "plane",
                                                                      "3",
-                                                                     "Ж",
+                                                                     "К",
                                                                      "512",
-                                                                     "ручей",
+                                                                     "рента",
                                                                      "7654321",
-                                                                     "Кошка ловит, собака ест.",
+                                                                     "Кот стоит, лиска катила.",
                                                                      "88",
-                                                                     "самолёты",
+                                                                     "листовка",
                                                                      "3141592",
                                                                      "2024",
                                                                      "Hello Worlds",
-                                                                     "радуга123",
-                                                                     "Здравствуйте",
-                                                                     "2.500 кг",
-                                                                     "весенний дождик"};
+                                                                     "крокет123",
+                                                                     "Интерлокатор",
+                                                                     "2.500 ст",
+                                                                     "синее лекарство"};
 inline constexpr std::string_view kFixtureMasterCode = "q7xk29mw";
 
 // answers.txt with those answers, a comment and an empty line, LF line ends.
