@@ -16,19 +16,12 @@ namespace zeltir {
 
 // The title picture, stage 1 … 20, the finish picture.
 inline constexpr std::size_t kContestPictureCount = 22;
-inline constexpr std::size_t kTitlePictureIndex = 0;
-inline constexpr std::size_t kFinishPictureIndex = kContestPictureCount - 1;
-// Stage n's picture is pictures[n].
-inline constexpr std::size_t stagePictureIndex(int stage)
-{
-    return static_cast<std::size_t>(stage);
-}
 
 struct ContestContent
 {
     AnswerTable answers;
-    // Each picture's file bytes, in the order above, in the format and at the size the window
-    // table gives it.
+    // Each picture's file bytes, in the order above (kContentPictureFiles), in the format and at
+    // the size the window table gives it.
     std::array<std::string, kContestPictureCount> pictures;
 };
 
@@ -47,10 +40,6 @@ std::string attachContent(std::string_view programImage, const ContestContent& c
 
 // The content a program image carries.
 std::variant<ContestContent, ContentFault> readContent(std::string_view programImage);
-
-// The content of the running program's own file; a file that cannot be read counts as Missing.
-// Reads only the content, not the code before it.
-std::variant<ContestContent, ContentFault> readOwnContent();
 
 // What the program says before it closes for want of its content.
 std::string_view contentFaultMessage(ContentFault fault);

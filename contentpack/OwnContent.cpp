@@ -1,4 +1,6 @@
-#include "ContentPack.h"
+#include "OwnContent.h"
+
+#include "ContentPictures.h"
 #include "ContentTrailer.h"
 #include "OwnFile.h"
 
@@ -29,6 +31,22 @@ std::variant<ContestContent, ContentFault> readOwnContent()
         return ContentFault::Damaged;
     }
     return unpackContent(*packed, *trailer);
+}
+
+const std::variant<ContestContent, ContentFault>& ownContent()
+{
+    static const std::variant<ContestContent, ContentFault> content = readOwnContent();
+    return content;
+}
+
+std::string_view ownPicture(std::string_view name)
+{
+    const auto* content = std::get_if<ContestContent>(&ownContent());
+    const std::optional<std::size_t> index = contentPictureIndex(name);
+    if (content == nullptr || !index) {
+        return {};
+    }
+    return content->pictures[*index];
 }
 
 } // namespace zeltir

@@ -17,8 +17,8 @@ namespace zeltir::win32 {
 struct WindowOptions
 {
     ResultFileOptions resultFiles;
-    // The stage checks; tests check at a lesser cost.
-    StageAnswers answers = StageAnswers();
+    // The stage checks: the content's table; tests check at a lesser cost.
+    StageAnswers answers;
     // The stage timers' interval; tests that drive the clock themselves set it out of reach.
     UINT timerIntervalMs = windowset::kTimerIntervalMs;
     // The screen to lay the windows out for; when none is given, the system's as readDisplay()
@@ -36,7 +36,7 @@ struct WindowOptions
 class ContestWindows
 {
   public:
-    explicit ContestWindows(WindowOptions options = {});
+    explicit ContestWindows(WindowOptions options);
     ~ContestWindows();
     ContestWindows(const ContestWindows&) = delete;
     ContestWindows& operator=(const ContestWindows&) = delete;

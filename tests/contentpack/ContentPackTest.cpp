@@ -2,6 +2,7 @@
 
 #include "ContentDigest.h"
 #include "ContentTrailer.h"
+#include "OwnContent.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
