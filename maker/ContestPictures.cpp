@@ -1,32 +1,20 @@
 #include "ContestPictures.h"
 
+#include "ContentPictures.h"
 #include "PictureCodec.h"
 
 namespace zeltir::maker {
-namespace {
-
-PictureSlot slotOf(const windowset::PictureFile& file)
-{
-    return {file.name.substr(0, file.name.find('.')), file};
-}
-
-std::array<PictureSlot, kContestPictureCount> makeSlots()
-{
-    std::array<PictureSlot, kContestPictureCount> slots{};
-    slots[kTitlePictureIndex] = slotOf(windowset::kTitlePicture);
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        slots[stagePictureIndex(stage)] =
-            slotOf(windowset::kStagePictures[static_cast<std::size_t>(stage - 1)]);
-    }
-    slots[kFinishPictureIndex] = slotOf(windowset::kFinishPicture);
-    return slots;
-}
-
-} // namespace
 
 const std::array<PictureSlot, kContestPictureCount>& pictureSlots()
 {
-    static const std::array<PictureSlot, kContestPictureCount> kSlots = makeSlots();
+    static const std::array<PictureSlot, kContestPictureCount> kSlots = [] {
+        std::array<PictureSlot, kContestPictureCount> slots{};
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const windowset::PictureFile& file = kContentPictureFiles[i];
+            slots[i] = {file.name.substr(0, file.name.find('.')), file};
+        }
+        return slots;
+    }();
     return kSlots;
 }
 

@@ -79,6 +79,6 @@ done
 finish=$(wait_for_window '^Зельтир завершен!$')
 click_control "$finish" 740 8 90 33 # Выход
 wait_for_exit
-[[ $(line_of_run 2) =~ ^"$names  7  $school  Зельтир завершен  Время: "[0-9:]{8}" досрочно"$ ]] ||
+[[ $(line_of_run 2) =~ ^"$names  7  $school  Этап №Зельтир завершен  Время: "[0-9:]{8}" досрочно"$ ]] ||
     fail "the whole run wrote: $(line_of_run 2)"
 echo "ok: $(line_of_run 1) / $(line_of_run 2)"
