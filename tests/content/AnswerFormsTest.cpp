@@ -2,6 +2,7 @@
 // Windows-1251, and none of them is the master code.
 
 #include "AnswerForms.h"
+
 #include "ContestAnswers.h"
 #include "Windows1251.h"
 
