@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
             nullptr);
         return 1;
     }
-    // The whole contest or none of it: read while Qt started, by the title picture's decode.
+    // The whole contest or none of it: read while Qt started (startEarly).
     const auto& content = zeltir::ownContent();
     if (const auto* fault = std::get_if<zeltir::ContentFault>(&content)) {
         const std::string_view message = zeltir::contentFaultMessage(*fault);

@@ -28,9 +28,10 @@ struct ContestContent
 // Why a program file holds no usable content.
 enum class ContentFault
 {
-    Missing, // nothing follows the code
-    Damaged, // cut short, or its digest does not match its bytes
-    Foreign  // another version of the format
+    Missing, // the file does not end in this format's magic: nothing, or something else, follows
+             // the code (a file cut at its end has lost its magic too)
+    Damaged, // its length or digest does not match its bytes, or they do not hold together
+    Foreign  // this format's magic, another version of it
 };
 
 // The program image with this content after its code; content the image already carried is

@@ -4,6 +4,8 @@
 #include "ContentTrailer.h"
 #include "OwnFile.h"
 
+#include <future>
+
 namespace zeltir {
 
 std::variant<ContestContent, ContentFault> readOwnContent()
@@ -33,20 +35,37 @@ std::variant<ContestContent, ContentFault> readOwnContent()
     return unpackContent(*packed, *trailer);
 }
 
+namespace {
+
+// Read on a thread started by the first caller, which has that caller's priority: the program
+// starts it first thing, before any thread of lower priority exists.
+const std::shared_future<std::variant<ContestContent, ContentFault>>& ownContentReading()
+{
+    static const auto reading = std::async(std::launch::async, readOwnContent).share();
+    return reading;
+}
+
+} // namespace
+
 const std::variant<ContestContent, ContentFault>& ownContent()
 {
-    static const std::variant<ContestContent, ContentFault> content = readOwnContent();
-    return content;
+    return ownContentReading().get();
+}
+
+void readOwnContentAhead()
+{
+    ownContentReading();
 }
 
 std::string_view ownPicture(std::string_view name)
 {
-    const auto* content = std::get_if<ContestContent>(&ownContent());
+    // A picture the content does not carry, such as the icon, waits for no read.
     const std::optional<std::size_t> index = contentPictureIndex(name);
-    if (content == nullptr || !index) {
+    if (!index) {
         return {};
     }
-    return content->pictures[*index];
+    const auto* content = std::get_if<ContestContent>(&ownContent());
+    return content != nullptr ? std::string_view(content->pictures[*index]) : std::string_view();
 }
 
 } // namespace zeltir

@@ -17,6 +17,11 @@ std::variant<ContestContent, ContentFault> readOwnContent();
 // more.
 const std::variant<ContestContent, ContentFault>& ownContent();
 
+// Starts ownContent()'s read on a thread of its own, at the caller's priority, so that its few
+// milliseconds of reading and digesting pass while the toolkit starts; ownContent() waits for
+// that read.
+void readOwnContentAhead();
+
 // The file bytes of the picture the window table names ("title.jpg") in the running program's
 // content; empty when the content is unusable or carries no picture by that name.
 std::string_view ownPicture(std::string_view name);

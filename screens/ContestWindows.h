@@ -36,8 +36,8 @@ class ContestWindows : public QObject
                    std::optional<windowset::Display> display = std::nullopt);
     ~ContestWindows() override;
 
-    // What can start before the QApplication exists, while Qt starts up: decoding the icon and
-    // the title picture on other processors.
+    // What can start before the QApplication exists, while Qt starts up: reading the contest
+    // content, decoding the icon and the title picture on other processors.
     static void startEarly();
 
     ContestWindows(const ContestWindows&) = delete;

@@ -6,10 +6,12 @@ namespace zeltir {
 
 ContentDigest digestContent(std::string_view packed)
 {
-    static_assert(std::tuple_size_v<ContentDigest> == crypto_hash_sha256_BYTES);
+    static_assert(std::tuple_size_v<ContentDigest> >= crypto_generichash_BYTES_MIN &&
+                  std::tuple_size_v<ContentDigest> <= crypto_generichash_BYTES_MAX);
     ContentDigest digest{};
-    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(packed.data()),
-                       packed.size());
+    crypto_generichash(digest.data(), digest.size(),
+                       reinterpret_cast<const unsigned char*>(packed.data()), packed.size(),
+                       nullptr, 0);
     return digest;
 }
 

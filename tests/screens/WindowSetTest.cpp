@@ -6,6 +6,7 @@
 #include "PngDecoder.h"
 #include "ProgramDriver.h"
 #include "StageWindow.h"
+#include "TestAnswers.h"
 #include "WindowTable.h"
 
 #include <QApplication>
