@@ -34,7 +34,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     int exitCode = 0;
     {
         zeltir::win32::ContestWindows windows(
-            {.answers = zeltir::StageAnswers(std::get<zeltir::ContestContent>(content).answers)});
+            {.resultFiles = {},
+             .answers = zeltir::StageAnswers(std::get<zeltir::ContestContent>(content).answers),
+             .display = {}});
         windows.showMainWindow();
         exitCode = zeltir::win32::runMessageLoop();
     }
