@@ -158,7 +158,11 @@ std::string playRefused(const ChildProgram& program, const std::string& refused)
     }
     PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     program.waitForExit();
-    return kNames + "  10  " + kSchool + "  Этап №1  Время: " + message.substr(11, 8) + " досрочно";
+    std::smatch time;
+    if (!std::regex_search(message, time, kClock)) {
+        fail("no time in the exit message: " + message);
+    }
+    return kNames + "  10  " + kSchool + "  Этап №1  Время: " + time.str() + " досрочно";
 }
 
 std::string playMade(const ChildProgram& program, const std::vector<std::string>& answers)
@@ -258,7 +262,7 @@ int wmain(int argc, wchar_t* argv[])
         const std::string written{std::istreambuf_iterator<char>(file), {}};
         file.close();
         if (written != expected) {
-            fail("the result line differs: '" + written + "'");
+            fail("the result line differs: '" + written + "', not '" + expected + "'");
         }
         std::filesystem::remove_all(folder);
         std::cout << "ok\n";

@@ -25,7 +25,7 @@ inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {"стекл
                                                                      "88",
                                                                      "листовка",
                                                                      "3141592",
-                                                                     "2024",
+                                                                     "7391",
                                                                      "Hello Worlds",
                                                                      "крокет123",
                                                                      "Интерлокатор",
