@@ -36,6 +36,10 @@ OwnFile::OwnFile() : handle_(reinterpret_cast<std::intptr_t>(openOwnFile())) {}
 
 OwnFile::~OwnFile()
 {
+    unmap();
+    if (mapping_ != 0) {
+        CloseHandle(handleOf(mapping_));
+    }
     if (handleOf(handle_) != INVALID_HANDLE_VALUE) {
         CloseHandle(handleOf(handle_));
     }
@@ -50,23 +54,35 @@ std::optional<std::uint64_t> OwnFile::size() const
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-std::optional<std::string> OwnFile::read(std::uint64_t offset, std::size_t count) const
+std::optional<std::string_view> OwnFile::view(std::uint64_t offset, std::size_t count)
 {
-    std::string bytes(count, '\0');
-    std::size_t done = 0;
-    while (done < count) {
-        OVERLAPPED at{};
-        const std::uint64_t from = offset + done;
-        at.Offset = static_cast<DWORD>(from);
-        at.OffsetHigh = static_cast<DWORD>(from >> 32);
-        DWORD got = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
-        if (!ReadFile(handleOf(handle_), bytes.data() + done, wanted, &got, &at) || got == 0) {
+    unmap();
+    if (mapping_ == 0) {
+        mapping_ = reinterpret_cast<std::intptr_t>(
+            CreateFileMappingW(handleOf(handle_), nullptr, PAGE_READONLY, 0, 0, nullptr));
+        if (mapping_ == 0) {
             return std::nullopt;
         }
-        done += got;
     }
-    return bytes;
+    // A view starts on the system's allocation granularity.
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    const std::uint64_t start = offset - offset % system.dwAllocationGranularity;
+    const auto lead = static_cast<std::size_t>(offset - start);
+    view_ = MapViewOfFile(handleOf(mapping_), FILE_MAP_READ, static_cast<DWORD>(start >> 32),
+                          static_cast<DWORD>(start), lead + count);
+    if (view_ == nullptr) {
+        return std::nullopt;
+    }
+    return std::string_view(static_cast<const char*>(view_) + lead, count);
+}
+
+void OwnFile::unmap()
+{
+    if (view_ != nullptr) {
+        UnmapViewOfFile(view_);
+        view_ = nullptr;
+    }
 }
 
 } // namespace zeltir
