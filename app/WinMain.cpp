@@ -2,6 +2,7 @@
 #include "ApplicationTitle.h"
 #include "ContestWindows.h"
 #include "MessageLoop.h"
+#include "OwnContent.h"
 #include "Utf16.h"
 
 #include <commctrl.h>
@@ -23,9 +24,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
                     MB_OK | MB_ICONSTOP);
         return 1;
     }
+    // The whole contest or none of it.
+    const auto& content = zeltir::ownContent();
+    if (const auto* fault = std::get_if<zeltir::ContentFault>(&content)) {
+        MessageBoxW(nullptr, zeltir::win32::widen(zeltir::contentFaultMessage(*fault)).c_str(),
+                    zeltir::win32::applicationTitle().c_str(), MB_OK | MB_ICONSTOP);
+        return 1;
+    }
     int exitCode = 0;
     {
-        zeltir::win32::ContestWindows windows;
+        zeltir::win32::ContestWindows windows(
+            {.resultFiles = {},
+             .answers = zeltir::StageAnswers(std::get<zeltir::ContestContent>(content).answers),
+             .display = {}});
         windows.showMainWindow();
         exitCode = zeltir::win32::runMessageLoop();
     }

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "ContestWindows.h"
 #include "MessageWindow.h"
+#include "OwnContent.h"
 
 #include <QApplication>
 #include <stdexcept>
@@ -26,7 +27,16 @@ int main(int argc, char* argv[])
             nullptr);
         return 1;
     }
-    zeltir::ContestWindows windows;
+    // The whole contest or none of it: read while Qt started (startEarly).
+    const auto& content = zeltir::ownContent();
+    if (const auto* fault = std::get_if<zeltir::ContentFault>(&content)) {
+        const std::string_view message = zeltir::contentFaultMessage(*fault);
+        zeltir::showErrorReport(QString::fromUtf8(message.data(), qsizetype(message.size())),
+                                nullptr);
+        return 1;
+    }
+    zeltir::ContestWindows windows(
+        {}, zeltir::StageAnswers(std::get<zeltir::ContestContent>(content).answers));
     windows.showMainWindow();
     return QApplication::exec();
 }

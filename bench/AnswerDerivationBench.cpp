@@ -8,7 +8,7 @@
 // traffic), so the guessing table takes the fastest derivation seen: the rate a guesser gets on
 // one core of this machine when nothing else runs. Resident memory is read before, during (the
 // peak) and after the derivations, to show the derivation's memory given back after each one.
-#include "AnswerDigests.h"
+#include "OwnContent.h"
 
 #include <algorithm>
 #include <chrono>
@@ -102,9 +102,11 @@ std::vector<Target> targets()
 int run(int derivations)
 {
     startAnswerDerivation();
-    const DerivationCost cost = kAnswerTable.cost;
+    // The built contest's salt and cost, from the content attached to this program.
+    const AnswerTable& table = std::get<ContestContent>(ownContent()).answers;
+    const DerivationCost cost = table.cost;
     // Any text of the master code's shape costs the same; this one is no code of the contest.
-    const auto derive = [&] { return deriveAnswerDigest("a1234b", kAnswerTable.salt, cost); };
+    const auto derive = [&] { return deriveAnswerDigest("a1234b", table.salt, cost); };
     derive();
     const double residentBefore = residentMiB();
     std::vector<double> wallMs;

@@ -3,10 +3,10 @@
 // benchmarks run randomly interleaved, and each pair's medians are set side by side at the end.
 // The comparison uses processor time: decoding runs on one thread, and on a busy machine the wall
 // clock also counts the time the thread waited for a processor.
+#include "OwnContent.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <jpeglib.h>
@@ -25,11 +25,11 @@ using windowset::PictureFile;
 
 QByteArray pictureBytes(const QString& name)
 {
-    QFile file(QStringLiteral(":/pictures/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::string_view bytes = ownPicture(name.toStdString());
+    if (bytes.empty()) {
         qFatal("no picture %s", qPrintable(name));
     }
-    return file.readAll();
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 // The pictures are the program's own, so libjpeg's default of ending the process on an error

@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "ContestAnswers.h"
 #include "ContestWindows.h"
+#include "OwnContent.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -107,11 +108,13 @@ int run()
     QTemporaryDir results;
     ExposureWatch watch;
     ContestWindows windows(ResultFileOptions{results.path().toStdString()},
-                           StageAnswers(kAnswerTable, [&watch](auto text, auto salt, auto cost) {
-                               const AnswerDigest digest = deriveAnswerDigest(text, salt, cost);
-                               watch.checkDone();
-                               return digest;
-                           }));
+                           StageAnswers(std::get<ContestContent>(ownContent()).answers,
+                                        [&watch](auto text, auto salt, auto cost) {
+                                            const AnswerDigest digest =
+                                                deriveAnswerDigest(text, salt, cost);
+                                            watch.checkDone();
+                                            return digest;
+                                        }));
     QCoreApplication::instance()->installEventFilter(&watch);
     const auto showNext = [&](Window next, const std::function<void()>& action) {
         watch.expect(windows.window(next));

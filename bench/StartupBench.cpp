@@ -18,7 +18,7 @@
 // WHOLE_RUN is a program that goes through a whole contest run on the program's windows and ends
 // by itself; its peak resident memory is set against the bare window's too, with the answer
 // derivation's memory added to the target, since every answer check takes it for a moment.
-#include "AnswerDigests.h"
+#include "OwnContent.h"
 #include "StartTiming.h"
 
 #include <array>
@@ -84,7 +84,8 @@ int run(int runs, Program bare, Program text, Program program, const std::string
     printPeak(base.peakMiB, "window with a line of text", withText.peakMiB, "");
     printPeak(base.peakMiB, "zeltir, start-up", ours.peakMiB, "   (target at most +20 MiB)");
     // Each check takes the derivation's memory for the time of one press.
-    const double derivationMiB = zeltir::kAnswerTable.cost.memoryKiB / 1024.0;
+    const double derivationMiB =
+        std::get<zeltir::ContestContent>(zeltir::ownContent()).answers.cost.memoryKiB / 1024.0;
     char wholeRunTarget[80];
     std::snprintf(wholeRunTarget, sizeof wholeRunTarget,
                   "   (target at most +%.0f MiB: 20 and the derivation's %.0f)", 20 + derivationMiB,

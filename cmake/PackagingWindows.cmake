@@ -1,6 +1,7 @@
 # `cpack` in the Windows build folder makes zeltir-<version>-windows-x64.zip: zeltir.exe,
-# zeltir-standings.exe and the organisers' README.txt (Russian, UTF-8 with a byte order mark and
-# CR LF line ends, as Notepad on Windows 7 reads it).
+# zeltir-maker.exe (which makes a new zeltir.exe from the one beside it, so both stay in one
+# folder), zeltir-standings.exe and the organisers' README.txt (Russian, UTF-8 with a byte order
+# mark and CR LF line ends, as Notepad on Windows 7 reads it).
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME zeltir)
 set(CPACK_PACKAGE_FILE_NAME zeltir-${PROJECT_VERSION}-windows-x64)

@@ -10,12 +10,13 @@ add_link_options(-Wl,--file-alignment=0x1000)
 
 option(ZELTIR_BENCHMARKS "Build the start-up benchmark (run_win32_benchmarks, not the tests)" ON)
 
-# The tools that run on the build machine (the answer table generator, which uses Qt, and the
-# start-up benchmark's timer) are built by a native configure of this same project, then imported
-# under their usual target names.
+# The tools that run on the build machine (the contest content's packer, which uses Qt, its
+# attacher, and the start-up benchmark's timer) are built by a native configure of this same
+# project, then imported under their usual target names.
 include(ExternalProject)
 set(ZELTIR_HOST_TOOLS_DIR ${CMAKE_BINARY_DIR}/host-tools)
 set(host_answer_table ${ZELTIR_HOST_TOOLS_DIR}/tools/answer_table/answer_table)
+set(host_attach_content ${ZELTIR_HOST_TOOLS_DIR}/tools/attach_content/attach_content)
 set(host_startup_bench ${ZELTIR_HOST_TOOLS_DIR}/bench/win32/host/zeltir_wine_startup_bench)
 ExternalProject_Add(host_tools
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -24,13 +25,16 @@ ExternalProject_Add(host_tools
                -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
                -DZELTIR_BENCHMARKS=${ZELTIR_BENCHMARKS}
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${host_answer_table} ${host_startup_bench}
+    BUILD_BYPRODUCTS ${host_answer_table} ${host_attach_content} ${host_startup_bench}
     INSTALL_COMMAND ""
     USES_TERMINAL_CONFIGURE ON
     USES_TERMINAL_BUILD ON)
 add_executable(answer_table IMPORTED GLOBAL)
 set_target_properties(answer_table PROPERTIES IMPORTED_LOCATION ${host_answer_table})
 add_dependencies(answer_table host_tools)
+add_executable(attach_content IMPORTED GLOBAL)
+set_target_properties(attach_content PROPERTIES IMPORTED_LOCATION ${host_attach_content})
+add_dependencies(attach_content host_tools)
 if(ZELTIR_BENCHMARKS)
     add_executable(zeltir_wine_startup_bench IMPORTED GLOBAL)
     set_target_properties(zeltir_wine_startup_bench PROPERTIES IMPORTED_LOCATION ${host_startup_bench})

@@ -20,24 +20,29 @@ inline constexpr std::size_t kContestPictureCount = 22;
 struct ContestContent
 {
     AnswerTable answers;
-    // Each picture's file bytes, in the order above, in the format and at the size the window
-    // table gives it.
+    // Each picture's file bytes, in the order above (kContentPictureFiles), in the format and at
+    // the size the window table gives it.
     std::array<std::string, kContestPictureCount> pictures;
 };
 
 // Why a program file holds no usable content.
 enum class ContentFault
 {
-    Missing, // nothing follows the code
-    Damaged, // cut short, or its digest does not match its bytes
-    Foreign  // another program's, or another version of the format
+    Missing, // the file does not end in this format's magic: nothing, or something else, follows
+             // the code (a file cut at its end has lost its magic too)
+    Damaged, // its length or digest does not match its bytes, or they do not hold together
+    Foreign  // this format's magic, another version of it
 };
 
 // The program image with this content after its code; content the image already carried is
-// replaced, so a made program can be made again.
+// replaced, so a made program can be made again. Throws std::invalid_argument when the image's
+// old content is cut short, as the code's end is then unknown.
 std::string attachContent(std::string_view programImage, const ContestContent& content);
 
 // The content a program image carries.
 std::variant<ContestContent, ContentFault> readContent(std::string_view programImage);
+
+// What the program says before it closes for want of its content.
+std::string_view contentFaultMessage(ContentFault fault);
 
 } // namespace zeltir

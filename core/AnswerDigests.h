@@ -6,7 +6,8 @@
 namespace zeltir {
 
 // What a typed text is checked against: the Argon2id digests of the stage answers and of the
-// master code, with the salt and cost they were derived with. Only the plain texts are secret.
+// master code, with the salt and cost they were derived with. Only the plain texts are secret. The
+// program takes its table from the contest content it carries.
 struct AnswerTable
 {
     std::array<std::uint8_t, kAnswerSaltSize> salt;
@@ -14,8 +15,5 @@ struct AnswerTable
     std::array<AnswerDigest, kStageCount> stageDigests;
     AnswerDigest masterCodeDigest;
 };
-
-// The contest's table, generated at build time from the contest description.
-extern const AnswerTable kAnswerTable;
 
 } // namespace zeltir

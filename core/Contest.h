@@ -15,8 +15,7 @@ namespace zeltir {
 class Contest
 {
   public:
-    explicit Contest(ScreenSet& screens, ResultFileOptions resultFiles = {},
-                     StageAnswers answers = StageAnswers());
+    Contest(ScreenSet& screens, ResultFileOptions resultFiles, StageAnswers answers);
 
     // The stage now shown ("1".."20"), "0" after leaving from the registration window, or
     // "Зельтир завершен" once stage 20 is solved; empty before the start.

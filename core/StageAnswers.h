@@ -16,9 +16,9 @@ class StageAnswers
     using Derivation = std::function<AnswerDigest(
         std::string_view, std::span<const std::uint8_t, kAnswerSaltSize>, DerivationCost)>;
 
-    // The table must outlive the checks. A test passes its own derivation to count the calls.
-    explicit StageAnswers(const AnswerTable& table = kAnswerTable,
-                          Derivation derive = deriveAnswerDigest);
+    // The table, the program's content's own, must outlive the checks. A test passes its own
+    // derivation to count the calls.
+    explicit StageAnswers(const AnswerTable& table, Derivation derive = deriveAnswerDigest);
 
     // True when the typed text is exactly the answer of the stage (1..20) or the master code: a
     // whole-text, case-sensitive, byte-for-byte comparison, made through the digests.

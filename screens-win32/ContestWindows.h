@@ -16,15 +16,15 @@ namespace zeltir::win32 {
 
 struct WindowOptions
 {
-    ResultFileOptions resultFiles;
-    // The stage checks; tests check at a lesser cost.
-    StageAnswers answers = StageAnswers();
+    ResultFileOptions resultFiles = {};
+    // The stage checks: the content's table; tests check at a lesser cost.
+    StageAnswers answers;
     // The stage timers' interval; tests that drive the clock themselves set it out of reach.
     UINT timerIntervalMs = windowset::kTimerIntervalMs;
     // The screen to lay the windows out for; when none is given, the system's as readDisplay()
     // finds it. A test gives its own to try another dpi or screen size in-process. The window
     // font's text height and the frame's margins are measured on the system either way.
-    std::optional<windowset::Display> display;
+    std::optional<windowset::Display> display = std::nullopt;
 };
 
 // The whole program: the contest and its twenty-three windows, created in the table's order (the
@@ -36,7 +36,7 @@ struct WindowOptions
 class ContestWindows
 {
   public:
-    explicit ContestWindows(WindowOptions options = {});
+    explicit ContestWindows(WindowOptions options);
     ~ContestWindows();
     ContestWindows(const ContestWindows&) = delete;
     ContestWindows& operator=(const ContestWindows&) = delete;

@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include "Utf16.h"
+#include "OwnContent.h"
 
 #include <gdiplus.h>
 #include <shlwapi.h>
@@ -66,16 +66,16 @@ HBITMAP GdiplusSession::decode(const void* bytes, UINT size) const
     return bitmap;
 }
 
-HBITMAP PictureDecoder::decode(std::string_view resourceName)
+HBITMAP PictureDecoder::decode(std::string_view name)
 {
+    const std::string_view bytes = ownPicture(name);
+    if (bytes.empty()) {
+        return nullptr;
+    }
     if (!gdiplus_) {
         gdiplus_.emplace();
     }
-    const std::wstring name = widen(resourceName);
-    HRSRC resource = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
-    HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    return bytes ? gdiplus_->decode(bytes, SizeofResource(nullptr, resource)) : nullptr;
+    return gdiplus_->decode(bytes.data(), static_cast<UINT>(bytes.size()));
 }
 
 } // namespace zeltir::win32

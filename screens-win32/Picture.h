@@ -8,7 +8,7 @@
 
 namespace zeltir::win32 {
 
-// GDI+ from construction to destruction, with the memory stream that feeds it the embedded bytes.
+// GDI+ from construction to destruction, with the memory stream that feeds it a picture's bytes.
 // Both come from their DLLs only here: loading them, and the COM libraries GDI+ brings along, at
 // the program's start put off the title screen's first showing.
 class GdiplusSession
@@ -28,14 +28,14 @@ class GdiplusSession
     ULONG_PTR token_ = 0;
 };
 
-// Decodes the pictures embedded in the program's resources, starting GDI+ for the first one: the
-// title screen is shown before any picture is needed.
+// Decodes the pictures of the contest content the program carries, starting GDI+ for the first
+// one: the title screen is shown before any picture is needed.
 class PictureDecoder
 {
   public:
-    // The picture embedded under its file name; null when there is none or it cannot be decoded.
-    // The caller owns the bitmap.
-    HBITMAP decode(std::string_view resourceName);
+    // The picture the window table names; null when the content has none or it cannot be
+    // decoded. The caller owns the bitmap.
+    HBITMAP decode(std::string_view name);
 
   private:
     std::optional<GdiplusSession> gdiplus_;

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "DisplayFacts.h"
+#include "OwnContent.h"
 #include "RegistrationWindow.h"
 #include "StageWindow.h"
 #include "TitleWindow.h"
@@ -49,6 +50,8 @@ ContestWindows::~ContestWindows() = default;
 
 void ContestWindows::startEarly()
 {
+    // First, so that the content is read at the program's priority, not the decoders' lower one.
+    readOwnContentAhead();
     decodeIconAhead();
     TitleWindow::decodePictureAhead();
 }

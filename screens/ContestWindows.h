@@ -31,14 +31,13 @@ class ContestWindows : public QObject
     // none is given, for the screens as readDisplay() finds them; a test passes its own to try
     // another dpi or screen size. The window font's text height is measured either way. Make
     // the QApplication first.
-    explicit ContestWindows(ResultFileOptions resultFiles = {},
-                            StageAnswers answers = StageAnswers(),
-                            TimeSource now = TickSchedule::Clock::now,
-                            std::optional<windowset::Display> display = std::nullopt);
+    ContestWindows(ResultFileOptions resultFiles, StageAnswers answers,
+                   TimeSource now = TickSchedule::Clock::now,
+                   std::optional<windowset::Display> display = std::nullopt);
     ~ContestWindows() override;
 
-    // What can start before the QApplication exists, while Qt starts up: decoding the icon and
-    // the title picture on other processors.
+    // What can start before the QApplication exists, while Qt starts up: reading the contest
+    // content, decoding the icon and the title picture on other processors.
     static void startEarly();
 
     ContestWindows(const ContestWindows&) = delete;

@@ -2,6 +2,7 @@
 
 #include "Geometry.h"
 #include "JpegDecoder.h"
+#include "OwnContent.h"
 #include "PngDecoder.h"
 
 #include <QPainter>
@@ -21,14 +22,23 @@ std::map<QString, std::future<QImage>>& picturesAhead()
     return ahead;
 }
 
+// The contest's pictures come from the content the program carries, the icon from its resources;
+// both are read in place.
+QByteArray pictureBytes(const QString& name)
+{
+    const std::string_view content = ownPicture(name.toStdString());
+    if (!content.empty()) {
+        return QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()));
+    }
+    return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
+}
+
 QImage decodePicture(const QString& name)
 {
-    const QString path = QStringLiteral(":/pictures/") + name;
+    const QByteArray data = pictureBytes(name);
     if (name.endsWith(QStringLiteral(".bmp"))) {
-        return QImage(path);
+        return QImage::fromData(data, "BMP");
     }
-    // Read in place unless the resource compiler packed it.
-    const QByteArray data = QResource(path).uncompressedData();
     return name.endsWith(QStringLiteral(".png")) ? decodePng(data) : decodeJpeg(data);
 }
 

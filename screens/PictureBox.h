@@ -8,8 +8,9 @@
 namespace zeltir {
 
 // The pictures the program carries, by file name in assets/ ("stage01.bmp", "title.jpg",
-// "icon.png"). JPEG pictures are decoded with libjpeg-turbo, PNG with libpng, bitmaps by Qt; a
-// picture that cannot be read is a null image.
+// "icon.png"): the contest's from its content, the icon from its resources. JPEG pictures are
+// decoded with libjpeg-turbo, PNG with libpng, bitmaps by Qt; a picture that cannot be read is a
+// null image.
 QImage loadPicture(const QString& name);
 // Starts decoding one of them on a thread of its own at a lower priority, so that it is ready by
 // the time its window is first shown: the next loadPicture() of it waits for that decode and

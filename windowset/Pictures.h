@@ -24,8 +24,9 @@ struct PictureFile
 };
 
 // Stage n shows kStagePictures[n - 1]. Each fits inside a stage window's 810 × 540 picture box,
-// so it is shown centred at its own size. The build embeds every .bmp, .jpg and .png named in
-// this file, and the content generator draws each picture at the size given here.
+// so it is shown centred at its own size. The build packs every .bmp and .jpg named in this file
+// into the contest content and embeds the icons as resources; the content generator draws each
+// picture at the size given here.
 inline constexpr std::array kStagePictures{
     PictureFile{"stage01.bmp", PictureFormat::Bitmap24, 676, 540},
     PictureFile{"stage02.jpg", PictureFormat::Jpeg, 768, 407},

@@ -17,8 +17,7 @@ namespace zeltir::windowset {
 class WindowBehaviour : public ScreenSet
 {
   public:
-    WindowBehaviour(NativeWindows& windows, ResultFileOptions resultFiles = {},
-                    StageAnswers answers = StageAnswers());
+    WindowBehaviour(NativeWindows& windows, ResultFileOptions resultFiles, StageAnswers answers);
     WindowBehaviour(const WindowBehaviour&) = delete;
     WindowBehaviour& operator=(const WindowBehaviour&) = delete;
 

@@ -18,8 +18,8 @@ std::string masterCode();
 std::string nearMissOf(int stage);
 
 // The contest's answers and master code at the least cost Argon2id takes (8 KiB, one pass), with
-// the built table's salt: the checks decide as the program's do, in microseconds. For every test
-// that does not test the cost itself; the core's tests check the built table once.
+// a salt of its own: the checks decide as the program's do, in microseconds. For every test that
+// does not test the cost itself; the core's tests check the built content's table once.
 const AnswerTable& quickAnswerTable();
 
 // The stage checks over quickAnswerTable().

@@ -225,7 +225,8 @@ TEST_F(RunEndingsTest, TwoRunsOfOneSchoolAppendInOrder)
     testing::FakeScreenSet second;
     second.setText(Window::Form2, Control::Edit1, "В");
     second.setText(Window::Form2, Control::Edit2, "12");
-    Contest next{second, {folder.path(), std::chrono::milliseconds(200)}};
+    Contest next{
+        second, {folder.path(), std::chrono::milliseconds(200)}, testing::quickStageAnswers()};
     next.LeaveBeforeStart();
     EXPECT_EQ(resultFile(), toWindows1251("А, Б  7  12 - Зельтир не начат\r\n"
                                           "В    12 - Зельтир не начат\r\n"));

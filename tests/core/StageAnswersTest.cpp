@@ -1,5 +1,6 @@
 #include "StageAnswers.h"
 
+#include "OwnContent.h"
 #include "TestAnswers.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,14 @@ namespace {
 using testing::answerOf;
 using testing::masterCode;
 
-// The table the program is built with, at its own cost: every other test checks answers through
-// the quick table, so this is where a wrong salt, cost or order of the built digests shows.
+// The table of the content the build attaches to its programs (this one too), at its own cost:
+// every other test checks answers through the quick table, so this is where a wrong salt, cost or
+// order of the built digests shows.
 TEST(StageAnswersTest, TheBuiltTableOpensEachStageWithItsAnswerAndNoOther)
 {
-    const StageAnswers built(kAnswerTable);
+    const auto& content = ownContent();
+    ASSERT_TRUE(std::holds_alternative<ContestContent>(content));
+    const StageAnswers built(std::get<ContestContent>(content).answers);
     for (int stage = 1; stage <= kStageCount; ++stage) {
         EXPECT_TRUE(built.opensStage(stage, answerOf(stage))) << "stage " << stage;
     }

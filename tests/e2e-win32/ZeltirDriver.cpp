@@ -10,6 +10,13 @@
 //                                                  it prints the window's name and frame
 //                                                  (WxH+X+Y) and waits for a line on its input
 //                                                  (for screenshots)
+//   zeltir_driver ZELTIR_EXE REFUSED_CODE --made ANSWERS_TXT
+//                                                  a program zeltir-maker made: the refused code
+//                                                  (this contest's master code) on stage 1 opens
+//                                                  nothing, so leaving then records stage 1; a
+//                                                  second run solves every stage with the answers
+//                                                  of answers.txt, stage 20 with its master code,
+//                                                  and leaves from the finish window
 #include "ChildProgram.h"
 #include "ControlIds.h"
 #include "Utf16.h"
@@ -21,6 +28,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -97,8 +105,7 @@ std::filesystem::path freshFolder()
     return folder;
 }
 
-// Returns the line the run must have written.
-std::string play(const ChildProgram& program, const std::string& masterCode, bool tour)
+void registerParticipant(const ChildProgram& program, bool tour)
 {
     HWND title = form(program, 1);
     pauseAt(tour, "title", title);
@@ -116,6 +123,67 @@ std::string play(const ChildProgram& program, const std::string& masterCode, boo
     waitFor("the class 10", [&] { return textOf(classBox) == "10"; });
     pauseAt(tour, "registration", registration);
     click(registration, "Button1");
+}
+
+// answers.txt's texts: stage 1 … 20, then the master code.
+std::vector<std::string> answersOf(const std::filesystem::path& file)
+{
+    std::ifstream lines(file);
+    std::vector<std::string> texts(21);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos || line.starts_with("#")) {
+            continue;
+        }
+        const std::string key = line.substr(0, colon);
+        const std::size_t at = key == "мастер-код" ? 20 : std::stoul(key) - 1;
+        texts.at(at) = line.substr(colon + 2);
+    }
+    return texts;
+}
+
+// The refused code on stage 1, then "Выход": handled in order, so the exit is stage 1's unless
+// the code opened stage 2.
+std::string playRefused(const ChildProgram& program, const std::string& refused)
+{
+    registerParticipant(program, false);
+    HWND stage1 = form(program, 3);
+    setText(stage1, "Edit1", refused);
+    click(stage1, "Button1");
+    click(stage1, "Button2");
+    HWND box = program.messageBox();
+    const std::string message = textOf(GetDlgItem(box, 0xFFFF));
+    if (!message.ends_with("   Ваш этап №: 1")) {
+        fail("the refused code opened a stage: " + message);
+    }
+    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    program.waitForExit();
+    std::smatch time;
+    if (!std::regex_search(message, time, kClock)) {
+        fail("no time in the exit message: " + message);
+    }
+    return kNames + "  10  " + kSchool + "  Этап №1  Время: " + time.str() + " досрочно";
+}
+
+std::string playMade(const ChildProgram& program, const std::vector<std::string>& answers)
+{
+    registerParticipant(program, false);
+    for (int stage = 1; stage <= 20; ++stage) {
+        HWND window = form(program, stage + 2);
+        setText(window, "Edit1", answers[static_cast<std::size_t>(stage == 20 ? 20 : stage - 1)]);
+        click(window, "Button1");
+    }
+    HWND finish = form(program, 23);
+    const std::string time = textOf(control(finish, "Label1"));
+    click(finish, "Button2");
+    program.waitForExit();
+    return kNames + "  10  " + kSchool + "  Этап №Зельтир завершен  Время: " + time + " досрочно";
+}
+
+// Returns the line the run must have written.
+std::string play(const ChildProgram& program, const std::string& masterCode, bool tour)
+{
+    registerParticipant(program, tour);
 
     const int lastStage = tour ? 20 : 1;
     for (int stage = 1; stage <= lastStage; ++stage) {
@@ -163,7 +231,7 @@ std::string play(const ChildProgram& program, const std::string& masterCode, boo
 int wmain(int argc, wchar_t* argv[])
 {
     if (argc < 3) {
-        std::cerr << "usage: zeltir_driver ZELTIR_EXE MASTER_CODE [--tour]\n";
+        std::cerr << "usage: zeltir_driver ZELTIR_EXE MASTER_CODE [--tour | --made ANSWERS_TXT]\n";
         return 2;
     }
     const std::filesystem::path folder = freshFolder();
@@ -171,9 +239,17 @@ int wmain(int argc, wchar_t* argv[])
         std::string expected;
         {
             const std::wstring executable = std::filesystem::absolute(argv[1]).wstring();
-            const ChildProgram program =
-                ChildProgram::started(executable, L"\"" + executable + L"\"", folder.wstring());
-            expected = windows1251(play(program, narrow(argv[2]), argc > 3)) + "\r\n";
+            const auto start = [&] {
+                return ChildProgram::started(executable, L"\"" + executable + L"\"",
+                                             folder.wstring());
+            };
+            if (argc == 5 && std::wstring_view(argv[3]) == L"--made") {
+                const auto answers = answersOf(argv[4]);
+                expected = windows1251(playRefused(start(), narrow(argv[2]))) + "\r\n";
+                expected += windows1251(playMade(start(), answers)) + "\r\n";
+            } else {
+                expected = windows1251(play(start(), narrow(argv[2]), argc > 3)) + "\r\n";
+            }
         }
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -186,7 +262,7 @@ int wmain(int argc, wchar_t* argv[])
         const std::string written{std::istreambuf_iterator<char>(file), {}};
         file.close();
         if (written != expected) {
-            fail("the result line differs: '" + written + "'");
+            fail("the result line differs: '" + written + "', not '" + expected + "'");
         }
         std::filesystem::remove_all(folder);
         std::cout << "ok\n";

@@ -143,11 +143,13 @@ press() {
     xdotool key -- "$@"
 }
 
-# Waits for the program to end by itself and fails unless it exits with status 0.
+# Waits for the program to end by itself and fails unless it exits with the status given, 0 when
+# none is.
 wait_for_exit() {
+    local expected=${1:-0}
     wait_until "zeltir to end" program_ended
     local status=0
     wait "$xsession_program_pid" || status=$?
     xsession_program_pid=
-    ((status == 0)) || fail "zeltir ended with status $status"
+    ((status == expected)) || fail "zeltir ended with status $status, not $expected"
 }

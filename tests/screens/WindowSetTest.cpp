@@ -6,6 +6,7 @@
 #include "PngDecoder.h"
 #include "ProgramDriver.h"
 #include "StageWindow.h"
+#include "TestAnswers.h"
 #include "WindowTable.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ qsizetype windowsOwnedBy(const FormWindow* mainWindow)
 
 void WindowSetTest::otherWindowsAreBuiltOnceTheTitleScreenIsPainted()
 {
-    ContestWindows windows;
+    ContestWindows windows({}, testing::quickStageAnswers());
     FormWindow* title = windows.window(Window::Form1);
     // Only the paint can have built them.
     buildRestTimer(windows)->setInterval(3'600'000);
@@ -150,7 +151,7 @@ void WindowSetTest::otherWindowsAreBuiltOnceTheTitleScreenIsPainted()
 
 void WindowSetTest::otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted()
 {
-    ContestWindows windows;
+    ContestWindows windows({}, testing::quickStageAnswers());
     FormWindow* title = windows.window(Window::Form1);
     PaintSwallower hidden;
     title->installEventFilter(&hidden);
@@ -168,7 +169,7 @@ void WindowSetTest::otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted()
 
 void WindowSetTest::otherWindowsAreBuiltWhenFirstAskedFor()
 {
-    ContestWindows windows;
+    ContestWindows windows({}, testing::quickStageAnswers());
     FormWindow* title = windows.window(Window::Form1);
     QCOMPARE(windowsOwnedBy(title), 0);
 
@@ -180,7 +181,7 @@ void WindowSetTest::otherWindowsAreBuiltWhenFirstAskedFor()
 
 void WindowSetTest::registrationPressedBeforeTheRestIsBuiltOpensIt()
 {
-    ContestWindows windows;
+    ContestWindows windows({}, testing::quickStageAnswers());
     FormWindow* title = windows.window(Window::Form1);
     windows.showMainWindow();
     QCOMPARE(windowsOwnedBy(title), 0);
@@ -352,10 +353,16 @@ void WindowSetTest::pastedLineBreakEndsTheText()
 
 namespace {
 
-// The picture as Qt's own readers decode it, beside the program's decoders.
+// The picture file in assets/, which the build packs into the content, as Qt's own readers
+// decode it, beside the program's decoders.
+QString assetPath(const QString& name)
+{
+    return QStringLiteral(ZELTIR_ASSETS_DIR "/") + name;
+}
+
 QImage referencePicture(const QString& name)
 {
-    return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB888);
+    return QImage(assetPath(name)).convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace
@@ -411,7 +418,7 @@ void WindowSetTest::pictureLargerThanItsBoxIsScaledDown()
 void WindowSetTest::unreadableJpegGivesNoPicture()
 {
     // libjpeg's own error handler would end the process here.
-    QFile stage(QStringLiteral(":/pictures/stage02.jpg"));
+    QFile stage(assetPath(QStringLiteral("stage02.jpg")));
     QVERIFY(stage.open(QIODevice::ReadOnly));
     const QByteArray whole = stage.readAll();
     QVERIFY(!decodeJpeg(whole).isNull());

@@ -14,6 +14,7 @@
 #include "Contest.h"
 #include "FakeScreenSet.h"
 #include "IoError.h"
+#include "TestAnswers.h"
 #include "WorkerLines.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ int append(const std::vector<std::string>& args)
         screens.setText(Window::Form2, Control::Edit1, workerNames(worker, line, filler));
         screens.setText(Window::Form2, Control::ComboBox1, "7");
         screens.setText(Window::Form2, Control::Edit2, school);
-        Contest contest(screens, {folder, lockWait});
+        Contest contest(screens, {folder, lockWait}, quickStageAnswers());
         try {
             contest.LeaveBeforeStart();
         } catch (const IoError& error) {

@@ -3,6 +3,7 @@
 #include "IoError.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
+#include "TestAnswers.h"
 #include "Windows1251.h"
 
 #include <fstream>
@@ -21,7 +22,7 @@ class Participant
   public:
     Participant(const fs::path& folder, const std::string& school,
                 const std::string& names = "А, Б")
-        : contest_(screens_, {folder, std::chrono::milliseconds(200)})
+        : contest_(screens_, {folder, std::chrono::milliseconds(200)}, quickStageAnswers())
     {
         screens_.setText(Window::Form2, Control::Edit1, names);
         screens_.setText(Window::Form2, Control::ComboBox1, "7");

@@ -3,6 +3,7 @@
 #include "WindowBehaviour.h"
 
 #include "IoError.h"
+#include "TestAnswers.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -98,7 +99,7 @@ class WindowBehaviourTest : public ::testing::Test
         ("window-behaviour-" +
          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     RecordingWindows windows;
-    WindowBehaviour behaviour{windows, ResultFileOptions{folder}};
+    WindowBehaviour behaviour{windows, ResultFileOptions{folder}, testing::quickStageAnswers()};
 };
 
 TEST_F(WindowBehaviourTest, RegistrationHidesTheTitleFillsTheClassListAndShowsItself)
@@ -165,7 +166,8 @@ TEST(WindowBehaviour, EachStageWindowRunsItsOwnStage)
     };
     for (const auto& [window, summary] : exits) {
         RecordingWindows windows;
-        WindowBehaviour behaviour(windows, ResultFileOptions{"/nonexistent/folder"});
+        WindowBehaviour behaviour(windows, ResultFileOptions{"/nonexistent/folder"},
+                                  testing::quickStageAnswers());
         behaviour.press(Window::Form2, Handler::StartRun);
         windows.titles[Window::Form3] = "00:12:34";
         windows.calls.clear();

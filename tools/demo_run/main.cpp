@@ -5,6 +5,7 @@
 #include "Contest.h"
 #include "ContestAnswers.h"
 #include "IoError.h"
+#include "TestAnswers.h"
 
 #include <iostream>
 #include <map>
@@ -63,7 +64,7 @@ int main()
 {
     startAnswerDerivation();
     PrintedScreens screens;
-    Contest contest(screens);
+    Contest contest(screens, {}, testing::quickStageAnswers());
     try {
         screens.type(Window::Form2, Control::Edit1, "Иванов Пётр, Сидорова Анна");
         screens.type(Window::Form2, Control::ComboBox1, "7");
