@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Report.h"
+#include "Window.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zeltir::maker {
+
+inline constexpr std::string_view kAnswersFileName = "answers.txt";
+inline constexpr std::string_view kMasterCodeKey = "мастер-код";
+
+// A text of answers.txt and the line it stands on.
+struct AnswerLine
+{
+    std::string text;
+    int line;
+};
+
+// What answers.txt gives: each stage's answer and the master code, as far as they are there.
+struct OrganiserAnswers
+{
+    std::array<std::optional<AnswerLine>, kStageCount> stages;
+    std::optional<AnswerLine> masterCode;
+};
+
+// Reads answers.txt: UTF-8, a byte-order mark allowed, lines ending in LF or CR LF; a line
+// "N: answer" for each stage N and one "мастер-код: code", the text after ": " taken exactly;
+// empty lines and lines starting with "#" ignored. A bad line, an unknown key, a second line for
+// one key and a missing key are added to the problems, with their line numbers.
+OrganiserAnswers readAnswers(std::string_view bytes, Report& report);
+
+} // namespace zeltir::maker

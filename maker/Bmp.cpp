@@ -1,0 +1,138 @@
+// BMP files, read and written by the same code on every platform.
+#include "PictureCodec.h"
+
+#include <cstdint>
+
+namespace zeltir::maker {
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kUncompressed = 0; // BI_RGB
+constexpr std::uint32_t kBitFields = 3;    // BI_BITFIELDS, as 32-bit files often say
+
+std::uint32_t little(std::string_view file, std::size_t at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(file[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+void putLittle(std::string& file, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        file.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    }
+}
+
+std::size_t rowBytes(int width, int bitsPerPixel)
+{
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bitsPerPixel) + 31) / 32 * 4;
+}
+
+const PictureError kDamaged("файл BMP повреждён или обрезан");
+
+} // namespace
+
+Image decodeBmp(std::string_view file)
+{
+    if (file.size() < kFileHeaderSize + kInfoHeaderSize) {
+        throw kDamaged;
+    }
+    const std::size_t pixelsAt = little(file, 10, 4);
+    const std::size_t headerSize = little(file, 14, 4);
+    const auto width = static_cast<std::int32_t>(little(file, 18, 4));
+    const auto signedHeight = static_cast<std::int32_t>(little(file, 22, 4));
+    const int bits = static_cast<int>(little(file, 28, 2));
+    const std::uint32_t compression = little(file, 30, 4);
+    std::size_t colours = little(file, 46, 4);
+    if (headerSize < kInfoHeaderSize ||
+        (compression != kUncompressed && !(compression == kBitFields && bits == 32)) ||
+        (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) {
+        throw PictureError("такой BMP не читается: сохраните картинку как JPEG, PNG или "
+                           "несжатый BMP");
+    }
+    const bool bottomUp = signedHeight > 0;
+    const long long height = bottomUp ? signedHeight : -static_cast<long long>(signedHeight);
+    if (width <= 0 || height <= 0 || width * height > kLargestPicturePixels) {
+        throw kDamaged;
+    }
+    const std::size_t stride = rowBytes(width, bits);
+    if (pixelsAt > file.size() ||
+        (file.size() - pixelsAt) / stride < static_cast<std::size_t>(height)) {
+        throw kDamaged;
+    }
+    const std::size_t paletteAt = kFileHeaderSize + headerSize;
+    if (bits <= 8 && colours == 0) {
+        colours = std::size_t{1} << bits;
+    }
+    if (bits <= 8 && paletteAt + 4 * colours > pixelsAt) {
+        throw kDamaged;
+    }
+
+    Image image{width, static_cast<int>(height), {}};
+    image.rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    for (long long y = 0; y < height; ++y) {
+        const std::size_t row =
+            pixelsAt + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
+        for (int x = 0; x < width; ++x) {
+            std::size_t at = 0;
+            if (bits <= 8) {
+                const std::size_t bit =
+                    static_cast<std::size_t>(x) * static_cast<std::size_t>(bits);
+                const auto byte = static_cast<unsigned char>(file[row + bit / 8]);
+                const std::size_t index =
+                    (byte >> (8 - bits - static_cast<int>(bit % 8))) & ((1u << bits) - 1);
+                if (index >= colours) {
+                    throw kDamaged;
+                }
+                at = paletteAt + 4 * index;
+            } else {
+                at = row + static_cast<std::size_t>(x) * static_cast<std::size_t>(bits / 8);
+            }
+            // Stored blue, green, red; a 32-bit pixel's fourth byte is unused or alpha, dropped.
+            image.rgb.push_back(static_cast<std::uint8_t>(file[at + 2]));
+            image.rgb.push_back(static_cast<std::uint8_t>(file[at + 1]));
+            image.rgb.push_back(static_cast<std::uint8_t>(file[at]));
+        }
+    }
+    return image;
+}
+
+std::string encodeBmp(const Image& image)
+{
+    const std::size_t stride = rowBytes(image.width, 24);
+    const std::size_t pixelBytes = stride * static_cast<std::size_t>(image.height);
+    std::string file;
+    file.reserve(kFileHeaderSize + kInfoHeaderSize + pixelBytes);
+    file += "BM";
+    putLittle(file, static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + pixelBytes), 4);
+    putLittle(file, 0, 4);
+    putLittle(file, kFileHeaderSize + kInfoHeaderSize, 4);
+    putLittle(file, kInfoHeaderSize, 4);
+    putLittle(file, static_cast<std::uint32_t>(image.width), 4);
+    putLittle(file, static_cast<std::uint32_t>(image.height), 4); // bottom-up
+    putLittle(file, 1, 2);                                        // planes
+    putLittle(file, 24, 2);
+    putLittle(file, kUncompressed, 4);
+    putLittle(file, static_cast<std::uint32_t>(pixelBytes), 4);
+    putLittle(file, 3780, 4); // 96 dpi, in pixels a metre
+    putLittle(file, 3780, 4);
+    putLittle(file, 0, 4);
+    putLittle(file, 0, 4);
+    const std::size_t width = static_cast<std::size_t>(image.width);
+    for (int y = image.height - 1; y >= 0; --y) {
+        const std::uint8_t* pixel = image.rgb.data() + static_cast<std::size_t>(y) * width * 3;
+        for (std::size_t x = 0; x < width; ++x, pixel += 3) {
+            file.push_back(static_cast<char>(pixel[2]));
+            file.push_back(static_cast<char>(pixel[1]));
+            file.push_back(static_cast<char>(pixel[0]));
+        }
+        file.append(stride - width * 3, '\0');
+    }
+    return file;
+}
+
+} // namespace zeltir::maker

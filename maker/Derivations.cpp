@@ -1,0 +1,39 @@
+#include "Derivations.h"
+
+#include <exception>
+#include <functional>
+#include <thread>
+
+namespace zeltir::maker {
+
+AnswerTable deriveAnswerTable(const std::array<std::string, kStageCount>& stageAnswers,
+                              const std::string& masterCode, DerivationCost cost)
+{
+    startAnswerDerivation();
+    AnswerTable table{freshSalt(), cost, {}, {}};
+    // Stages 1 … 20, then the master code: the odd places on one thread, the even on another.
+    const auto deriveEvery = [&](std::size_t first, std::exception_ptr& failure) {
+        try {
+            for (std::size_t i = first; i <= stageAnswers.size(); i += 2) {
+                const std::string& text = i < stageAnswers.size() ? stageAnswers[i] : masterCode;
+                AnswerDigest& digest =
+                    i < stageAnswers.size() ? table.stageDigests[i] : table.masterCodeDigest;
+                digest = deriveAnswerDigest(text, table.salt, cost);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    std::exception_ptr failures[2];
+    std::thread second(deriveEvery, 1, std::ref(failures[1]));
+    deriveEvery(0, failures[0]);
+    second.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    return table;
+}
+
+} // namespace zeltir::maker

@@ -1,0 +1,55 @@
+#include "SecretText.h"
+
+#include "AnswerForms.h"
+#include "Windows1251.h"
+
+#include <algorithm>
+
+namespace zeltir::maker {
+namespace {
+
+// UTF-16, little-endian as Windows keeps it.
+std::string utf16Of(std::u32string_view text)
+{
+    std::string bytes;
+    const auto unit = [&bytes](char32_t value) {
+        bytes.push_back(static_cast<char>(value & 0xff));
+        bytes.push_back(static_cast<char>((value >> 8) & 0xff));
+    };
+    for (char32_t c : text) {
+        if (c >= 0x10000) {
+            unit(0xd800 + ((c - 0x10000) >> 10));
+            unit(0xdc00 + ((c - 0x10000) & 0x3ff));
+        } else {
+            unit(c);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::vector<std::string> encodingsOf(std::string_view utf8)
+{
+    std::vector<std::string> encodings{std::string(utf8)};
+    const auto add = [&encodings](std::string bytes) {
+        if (std::find(encodings.begin(), encodings.end(), bytes) == encodings.end()) {
+            encodings.push_back(std::move(bytes));
+        }
+    };
+    add(toWindows1251(utf8));
+    if (const auto text = codePoints(utf8)) {
+        add(utf16Of(*text));
+    }
+    return encodings;
+}
+
+bool holdsText(std::string_view bytes, std::string_view utf8)
+{
+    const std::vector<std::string> encodings = encodingsOf(utf8);
+    return std::any_of(encodings.begin(), encodings.end(), [bytes](const std::string& encoded) {
+        return bytes.find(encoded) != std::string_view::npos;
+    });
+}
+
+} // namespace zeltir::maker

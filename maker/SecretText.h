@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeltir::maker {
+
+// The byte strings a text takes in a program file: UTF-8, Windows-1251 (the program's own code
+// page) and UTF-16 (Windows' texts), each once.
+std::vector<std::string> encodingsOf(std::string_view utf8);
+
+// Whether the bytes hold the text in any of those encodings.
+bool holdsText(std::string_view bytes, std::string_view utf8);
+
+} // namespace zeltir::maker

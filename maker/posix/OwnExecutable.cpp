@@ -1,0 +1,15 @@
+#include "Files.h"
+
+namespace zeltir::maker {
+
+std::filesystem::path ownExecutable()
+{
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+std::string_view contestProgramName()
+{
+    return "zeltir";
+}
+
+} // namespace zeltir::maker

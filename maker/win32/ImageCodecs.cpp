@@ -1,0 +1,160 @@
+// JPEG and PNG through the Windows Imaging Component, which every Windows from 7 on has.
+#include "PictureCodec.h"
+
+// clang-format off
+#include <windows.h>
+#include <objbase.h>
+#include <shlwapi.h>
+#include <wincodec.h>
+// clang-format on
+
+namespace zeltir::maker {
+namespace {
+
+// Releases a COM object when it goes.
+template <typename T> class Com
+{
+  public:
+    Com() = default;
+    Com(const Com&) = delete;
+    Com& operator=(const Com&) = delete;
+    ~Com()
+    {
+        if (object_) {
+            object_->Release();
+        }
+    }
+    T** out() { return &object_; }
+    T* operator->() const { return object_; }
+    T* get() const { return object_; }
+
+  private:
+    T* object_ = nullptr;
+};
+
+void check(HRESULT result, const char* why)
+{
+    if (FAILED(result)) {
+        throw PictureError(why);
+    }
+}
+
+// The maker runs on one thread that uses COM; starting it once is enough.
+IWICImagingFactory* factory()
+{
+    static IWICImagingFactory* const kFactory = [] {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        IWICImagingFactory* made = nullptr;
+        check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                               IID_PPV_ARGS(&made)),
+              "Windows не даёт средства для картинок (WIC)");
+        return made;
+    }();
+    return kFactory;
+}
+
+Image decodeWithWic(std::string_view file, const char* damaged)
+{
+    Com<IWICStream> stream;
+    check(factory()->CreateStream(stream.out()), damaged);
+    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
+                                       static_cast<DWORD>(file.size())),
+          damaged);
+    Com<IWICBitmapDecoder> decoder;
+    check(factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                             decoder.out()),
+          damaged);
+    Com<IWICBitmapFrameDecode> frame;
+    check(decoder->GetFrame(0, frame.out()), damaged);
+    UINT width = 0;
+    UINT height = 0;
+    check(frame->GetSize(&width, &height), damaged);
+    if (width == 0 || height == 0 ||
+        static_cast<long long>(width) * height > kLargestPicturePixels) {
+        throw PictureError("картинка пуста или слишком велика");
+    }
+    // Transparent parts are laid on white, as a viewer shows them.
+    Com<IWICFormatConverter> converter;
+    check(factory()->CreateFormatConverter(converter.out()), damaged);
+    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+                                nullptr, 0, WICBitmapPaletteTypeCustom),
+          damaged);
+    std::vector<BYTE> bgra(static_cast<std::size_t>(width) * height * 4);
+    check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(bgra.size()), bgra.data()),
+          damaged);
+    Image image{static_cast<int>(width), static_cast<int>(height), {}};
+    image.rgb.reserve(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < bgra.size(); i += 4) {
+        const int uncovered = 255 - bgra[i + 3];
+        image.rgb.push_back(static_cast<std::uint8_t>(bgra[i + 2] + uncovered));
+        image.rgb.push_back(static_cast<std::uint8_t>(bgra[i + 1] + uncovered));
+        image.rgb.push_back(static_cast<std::uint8_t>(bgra[i] + uncovered));
+    }
+    return image;
+}
+
+} // namespace
+
+Image decodeJpeg(std::string_view file)
+{
+    return decodeWithWic(file, "файл JPEG повреждён или обрезан");
+}
+
+Image decodePng(std::string_view file)
+{
+    return decodeWithWic(file, "файл PNG повреждён или обрезан");
+}
+
+std::string encodeJpeg(const Image& image, int quality)
+{
+    const char* const failed = "картинку не удалось записать как JPEG";
+    Com<IStream> memory;
+    memory.out()[0] = SHCreateMemStream(nullptr, 0);
+    if (!memory.get()) {
+        throw PictureError(failed);
+    }
+    Com<IWICBitmapEncoder> encoder;
+    check(factory()->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, encoder.out()), failed);
+    check(encoder->Initialize(memory.get(), WICBitmapEncoderNoCache), failed);
+    Com<IWICBitmapFrameEncode> frame;
+    Com<IPropertyBag2> options;
+    check(encoder->CreateNewFrame(frame.out(), options.out()), failed);
+    PROPBAG2 option{};
+    option.pstrName = const_cast<LPOLESTR>(L"ImageQuality");
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R4;
+    value.fltVal = static_cast<float>(quality) / 100.0f;
+    check(options->Write(1, &option, &value), failed);
+    check(frame->Initialize(options.get()), failed);
+    check(frame->SetSize(static_cast<UINT>(image.width), static_cast<UINT>(image.height)), failed);
+    WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
+    check(frame->SetPixelFormat(&format), failed);
+    if (format != GUID_WICPixelFormat24bppBGR) {
+        throw PictureError(failed);
+    }
+    std::vector<BYTE> bgr(image.rgb.size());
+    for (std::size_t i = 0; i < bgr.size(); i += 3) {
+        bgr[i] = image.rgb[i + 2];
+        bgr[i + 1] = image.rgb[i + 1];
+        bgr[i + 2] = image.rgb[i];
+    }
+    const UINT stride = static_cast<UINT>(image.width) * 3;
+    check(frame->WritePixels(static_cast<UINT>(image.height), stride, static_cast<UINT>(bgr.size()),
+                             bgr.data()),
+          failed);
+    check(frame->Commit(), failed);
+    check(encoder->Commit(), failed);
+
+    STATSTG facts{};
+    check(memory->Stat(&facts, STATFLAG_NONAME), failed);
+    std::string file(static_cast<std::size_t>(facts.cbSize.QuadPart), '\0');
+    const LARGE_INTEGER start{};
+    check(memory->Seek(start, STREAM_SEEK_SET, nullptr), failed);
+    ULONG read = 0;
+    check(memory->Read(file.data(), static_cast<ULONG>(file.size()), &read), failed);
+    file.resize(read);
+    return file;
+}
+
+} // namespace zeltir::maker

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Image.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zeltir::testing {
+
+// A contest folder's answers: every stage's answer in its form, none of them this contest's.
+inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {"шоколадный",
+                                                                     "42",
+                                                                     "7305168",
+                                                                     "17",
+                                                                     "plane",
+                                                                     "3",
+                                                                     "Ж",
+                                                                     "512",
+                                                                     "ручей",
+                                                                     "7654321",
+                                                                     "Кошка ловит, собака ест.",
+                                                                     "88",
+                                                                     "самолёты",
+                                                                     "3141592",
+                                                                     "2024",
+                                                                     "Hello Worlds",
+                                                                     "радуга123",
+                                                                     "Здравствуйте",
+                                                                     "2.500 кг",
+                                                                     "весенний дождик"};
+inline constexpr std::string_view kFixtureMasterCode = "q7xk29mw";
+
+// answers.txt with those answers, a comment and an empty line, LF line ends.
+std::string fixtureAnswersFile();
+
+// A plain picture of one colour with a darker cross through its middle.
+maker::Image plainPicture(int width, int height, maker::Rgb colour);
+
+// Writes a whole contest folder: answers.txt and the 22 pictures, each a BMP of its own colour
+// at its window's size, but for stage 2 (a large JPEG, to be scaled down), stage 3 (the program's
+// 32 × 32 PNG icon, to be padded) and stage 4 (named "Stage04.JPG").
+void writeFixtureFolder(const std::filesystem::path& folder);
+
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace zeltir::testing
