@@ -1,5 +1,6 @@
 #include "SampleFolder.h"
 
+#include "AnswerForms.h"
 #include "Canvas.h"
 
 #include <algorithm>
@@ -12,45 +13,43 @@ using zeltir::windowset::PictureFormat;
 
 struct SampleStage
 {
-    const char* form;
     const char* placeholder;
     PictureFormat format;
     int width;
     int height;
 };
 
-// Each stage's answer form in the organisers' words, a placeholder answer of that form, and the
-// sample picture's format and size: some at the size the program shows, some larger (scaled
-// down), some smaller or of other proportions (centred on the background).
+// Each stage's placeholder answer, of its stage's form, and the sample picture's format and size:
+// some at the size the program shows, some larger (scaled down), some smaller or of other
+// proportions (centred on the background).
 constexpr std::array<SampleStage, 20> kSampleStages{{
-    {"одно слово из 10 строчных русских букв", "библиотека", PictureFormat::Jpeg, 845, 675},
-    {"двузначное число", "12", PictureFormat::Jpeg, 768, 407},
-    {"семизначное число", "2718281", PictureFormat::Png, 600, 400},
-    {"двузначное число", "34", PictureFormat::Jpeg, 1152, 474},
-    {"одно слово из 5 строчных латинских букв", "apple", PictureFormat::Png, 768, 182},
-    {"одна цифра", "5", PictureFormat::Jpeg, 800, 600},
-    {"одна заглавная русская буква", "Ж", PictureFormat::Jpeg, 768, 432},
-    {"трёхзначное число", "256", PictureFormat::Png, 583, 540},
-    {"одно слово из 5 строчных русских букв", "книга", PictureFormat::Jpeg, 960, 359},
-    {"семизначное число", "7654321", PictureFormat::Jpeg, 640, 480},
-    {"русское предложение из четырёх слов, 24 знака: первое слово с заглавной буквы, запятая "
-     "после второго слова, слова через один пробел, в конце точка",
-     "Снег падал, дети гуляют.", PictureFormat::Jpeg, 768, 394},
-    {"двузначное число", "48", PictureFormat::Png, 1024, 364},
-    {"одно слово из 8 строчных русских букв", "карандаш", PictureFormat::Jpeg, 768, 480},
-    {"семизначное число", "3141592", PictureFormat::Png, 500, 400},
-    {"четырёхзначное число", "5821", PictureFormat::Jpeg, 768, 452},
-    {"два латинских слова с заглавной буквы через один пробел, 12 знаков", "Green Garden",
-     PictureFormat::Jpeg, 1024, 524},
-    {"русское слово из 6 строчных букв и сразу за ним 3 цифры", "колесо512", PictureFormat::Png,
-     768, 430},
-    {"одно русское слово с заглавной буквы, 12 букв", "Велосипедист", PictureFormat::Jpeg, 768,
-     294},
-    {"цифра, точка, три цифры, пробел и две строчные русские буквы (например, 1.250 км)",
-     "2.500 кг", PictureFormat::Bitmap24, 614, 80},
-    {"два русских слова из строчных букв через один пробел, 15 знаков", "зелёная планета",
-     PictureFormat::Jpeg, 768, 217},
+    {"библиотека", PictureFormat::Jpeg, 845, 675},
+    {"12", PictureFormat::Jpeg, 768, 407},
+    {"2718281", PictureFormat::Png, 600, 400},
+    {"34", PictureFormat::Jpeg, 1152, 474},
+    {"apple", PictureFormat::Png, 768, 182},
+    {"5", PictureFormat::Jpeg, 800, 600},
+    {"Ж", PictureFormat::Jpeg, 768, 432},
+    {"256", PictureFormat::Png, 583, 540},
+    {"книга", PictureFormat::Jpeg, 700, 300},
+    {"7654321", PictureFormat::Jpeg, 640, 480},
+    {"Снег падал, дети гуляют.", PictureFormat::Jpeg, 768, 394},
+    {"48", PictureFormat::Png, 1024, 364},
+    {"карандаш", PictureFormat::Jpeg, 768, 480},
+    {"3141592", PictureFormat::Png, 500, 400},
+    {"5821", PictureFormat::Jpeg, 768, 452},
+    {"Green Garden", PictureFormat::Jpeg, 1024, 524},
+    {"колесо512", PictureFormat::Png, 768, 430},
+    {"Велосипедист", PictureFormat::Jpeg, 768, 294},
+    {"2.500 кг", PictureFormat::Bitmap24, 614, 80},
+    {"зелёная планета", PictureFormat::Jpeg, 768, 217},
 }};
+
+// The form of the stage's answer in the organisers' words.
+QString formOf(int stage)
+{
+    return QString::fromStdString(zeltir::answerForm(stage).description);
+}
 
 // Known to whoever has seen the sample, which is why the header asks for a new one.
 constexpr const char* kPlaceholderMasterCode = "zamenite-kod";
@@ -116,7 +115,7 @@ QList<SamplePicture> samplePictures()
                          stage.format,
                          {stage.width, stage.height},
                          QStringLiteral("Этап %1").arg(i + 1),
-                         QStringLiteral("Ответ: ") + QString::fromUtf8(stage.form),
+                         QStringLiteral("Ответ: ") + formOf(static_cast<int>(i + 1)),
                          kBackgrounds[(i + 1) % kBackgrounds.size()],
                          sizeOf(kStagePictures[i])});
     }
@@ -168,7 +167,7 @@ QByteArray sampleAnswers()
     for (std::size_t i = 0; i < kSampleStages.size(); ++i) {
         text += QStringLiteral("\n# Этап %1: %2\n%1: %3\n")
                     .arg(i + 1)
-                    .arg(QString::fromUtf8(kSampleStages[i].form),
+                    .arg(formOf(static_cast<int>(i + 1)),
                          QString::fromUtf8(kSampleStages[i].placeholder))
                     .toUtf8();
     }
