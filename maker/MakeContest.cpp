@@ -140,16 +140,33 @@ std::string fitNote(const SourcePicture& source, const FittedPicture& fitted,
            std::string(file.name);
 }
 
-// Each text of the table that would be a secret worth finding in what is written.
-void checkNothingReadable(const OrganiserAnswers& answers, std::string_view written,
-                          const std::string& where, Report& report)
+// The program's own texts were checked before; what is new in it are the pictures and the
+// digests, whose bytes could hold a secret by chance.
+void checkNothingReadable(const OrganiserAnswers& answers, const ContestContent& content,
+                          Report& report)
 {
+    std::string digests;
+    for (const AnswerDigest& digest : content.answers.stageDigests) {
+        digests.append(digest.begin(), digest.end());
+    }
+    digests.append(content.answers.masterCodeDigest.begin(),
+                   content.answers.masterCodeDigest.end());
     const auto check = [&](const AnswerLine& entry, const std::string& what) {
-        if (codePoints(entry.text).value_or(std::u32string()).size() >= kShortestSecret &&
-            holdsText(written, entry.text)) {
+        if (codePoints(entry.text).value_or(std::u32string()).size() < kShortestSecret) {
+            return;
+        }
+        for (std::size_t i = 0; i < content.pictures.size(); ++i) {
+            if (holdsText(content.pictures[i], entry.text)) {
+                report.problems.push_back({std::string(kAnswersFileName), entry.line,
+                                           what + " случайно оказался в байтах картинки " +
+                                               std::string(pictureSlots()[i].name) +
+                                               ": измените картинку или ответ"});
+            }
+        }
+        if (holdsText(digests, entry.text)) {
             report.problems.push_back({std::string(kAnswersFileName), entry.line,
-                                       what + " случайно оказался бы в байтах " + where +
-                                           ": измените картинку или ответ"});
+                                       what + " случайно оказался в байтах защиты ответов: "
+                                              "запустите ещё раз"});
         }
     };
     for (std::size_t i = 0; i < answers.stages.size(); ++i) {
@@ -206,11 +223,11 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
             {textOf(folder), 0, std::string("ответы не удалось защитить: ") + failure.what()});
         return report;
     }
-    const std::string program = attachContent(contestProgram, content);
-    checkNothingReadable(answers, program, "программы", report);
+    checkNothingReadable(answers, content, report);
     if (!report.problems.empty()) {
         return report;
     }
+    const std::string program = attachContent(contestProgram, content);
 
     try {
         const fs::path previewFolder = folder / pathOf(kPreviewFolderName);

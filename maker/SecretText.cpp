@@ -4,6 +4,7 @@
 #include "Windows1251.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zeltir::maker {
 namespace {
@@ -47,8 +48,10 @@ std::vector<std::string> encodingsOf(std::string_view utf8)
 bool holdsText(std::string_view bytes, std::string_view utf8)
 {
     const std::vector<std::string> encodings = encodingsOf(utf8);
+    // A program file is megabytes long and is searched for some sixty texts.
     return std::any_of(encodings.begin(), encodings.end(), [bytes](const std::string& encoded) {
-        return bytes.find(encoded) != std::string_view::npos;
+        const std::boyer_moore_horspool_searcher searcher(encoded.begin(), encoded.end());
+        return std::search(bytes.begin(), bytes.end(), searcher) != bytes.end();
     });
 }
 

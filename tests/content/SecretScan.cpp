@@ -1,14 +1,18 @@
 // Fails when any given file holds the master code or an answer of four or more characters, in
-// UTF-8 or in Windows-1251: what a participant would find by running `strings` on the program.
+// UTF-8, Windows-1251 or UTF-16: what a participant would find by running `strings` on the
+// program. The secrets are this contest's, or with --answers those of an organiser's answers.txt
+// (a program zeltir-maker made).
 // The salt, the cost and the Argon2id digests the program holds are no secrets: they only let a
 // guesser try texts at the derivation's cost, which bench/README.md weighs.
-// Usage: secret_scan FILE...
+// Usage: secret_scan [--answers ANSWERS_TXT] FILE...
 
+#include "AnswersFile.h"
 #include "ContestAnswers.h"
-#include "Windows1251.h"
+#include "SecretText.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +21,17 @@
 namespace {
 
 constexpr std::size_t kShortestSecret = 4;
+
+std::string fileContent(const char* name)
+{
+    std::ifstream file(name, std::ios::binary);
+    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if ((!file.good() && !file.eof()) || content.empty()) {
+        std::fprintf(stderr, "cannot read %s, or it is empty\n", name);
+        std::exit(2);
+    }
+    return content;
+}
 
 std::size_t characterCount(std::string_view utf8)
 {
@@ -31,19 +46,44 @@ struct Secret
     std::string bytes;
 };
 
-std::vector<Secret> secrets()
+struct Answers
+{
+    std::string masterCode;
+    std::vector<std::string> stages;
+};
+
+Answers contestAnswers()
+{
+    return {std::string(zeltir::testing::kMasterCode),
+            {zeltir::testing::kStageAnswers.begin(), zeltir::testing::kStageAnswers.end()}};
+}
+
+Answers organiserAnswers(const char* file)
+{
+    zeltir::maker::Report report;
+    const auto read = zeltir::maker::readAnswers(fileContent(file), report);
+    if (!report.problems.empty()) {
+        std::fprintf(stderr, "%s is not a complete answers file\n", file);
+        std::exit(2);
+    }
+    Answers answers{read.masterCode->text, {}};
+    for (const auto& stage : read.stages) {
+        answers.stages.push_back(stage->text);
+    }
+    return answers;
+}
+
+std::vector<Secret> secrets(const Answers& answers)
 {
     std::vector<Secret> list;
     const auto add = [&list](const std::string& what, std::string_view text) {
-        list.push_back({what + " (UTF-8)", std::string(text)});
-        const std::string cp1251 = zeltir::toWindows1251(text);
-        if (cp1251 != text) {
-            list.push_back({what + " (Windows-1251)", cp1251});
+        for (std::string& bytes : zeltir::maker::encodingsOf(text)) {
+            list.push_back({what + " (as " + std::to_string(bytes.size()) + " bytes)", bytes});
         }
     };
-    add("the master code", zeltir::testing::kMasterCode);
-    for (std::size_t i = 0; i < zeltir::testing::kStageAnswers.size(); ++i) {
-        const std::string_view answer = zeltir::testing::kStageAnswers[i];
+    add("the master code", answers.masterCode);
+    for (std::size_t i = 0; i < answers.stages.size(); ++i) {
+        const std::string_view answer = answers.stages[i];
         if (characterCount(answer) >= kShortestSecret) {
             add("the answer of stage " + std::to_string(i + 1), answer);
         }
@@ -55,24 +95,17 @@ std::vector<Secret> secrets()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: secret_scan FILE...\n");
+    const bool organisers = argc > 2 && std::string_view(argv[1]) == "--answers";
+    const int first = organisers ? 3 : 1;
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: secret_scan [--answers ANSWERS_TXT] FILE...\n");
         return 2;
     }
-    const std::vector<Secret> list = secrets();
+    const std::vector<Secret> list =
+        secrets(organisers ? organiserAnswers(argv[2]) : contestAnswers());
     int found = 0;
-    for (int i = 1; i < argc; ++i) {
-        std::ifstream file(argv[i], std::ios::binary);
-        const std::string content{std::istreambuf_iterator<char>(file),
-                                  std::istreambuf_iterator<char>()};
-        if (!file.good() && !file.eof()) {
-            std::fprintf(stderr, "cannot read %s\n", argv[i]);
-            return 2;
-        }
-        if (content.empty()) {
-            std::fprintf(stderr, "%s is empty or missing\n", argv[i]);
-            return 2;
-        }
+    for (int i = first; i < argc; ++i) {
+        const std::string content = fileContent(argv[i]);
         for (const Secret& secret : list) {
             if (content.find(secret.bytes) != std::string::npos) {
                 std::printf("%s holds %s\n", argv[i], secret.what.c_str());

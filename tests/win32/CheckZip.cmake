@@ -1,6 +1,6 @@
 # cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=... -DSAMPLE=... -P CheckZip.cmake
 #
-# Makes the Windows zip and checks that it holds the two programs, the organisers' README and
+# Makes the Windows zip and checks that it holds the three programs, the organisers' README and
 # the sample folder as `пример/`, and nothing else; that it marks the Cyrillic names as UTF-8,
 # without which Windows would read them in its OEM code page; and that the sample's answers.txt
 # has the CR LF line ends Notepad on Windows 7 needs.
@@ -20,7 +20,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip} OUTPUT_VARIABLE listin
 string(REPLACE "\n" ";" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "^$")
 list(SORT entries)
-set(expected README.txt zeltir-standings.exe zeltir.exe пример/)
+set(expected README.txt zeltir-maker.exe zeltir-standings.exe zeltir.exe пример/)
 file(GLOB sample RELATIVE ${SAMPLE} ${SAMPLE}/*)
 list(TRANSFORM sample PREPEND пример/)
 list(APPEND expected ${sample})
