@@ -1,9 +1,10 @@
 // The organisers' sample folder as committed: a picture for every place the maker fills, each as
 // the sample generator draws it (within what a library update changes), and an answers.txt of
-// placeholders that gives away nothing of this contest.
+// placeholders of the stages' forms that gives away nothing of this contest.
 
 #include "SampleFolder.h"
 
+#include "AnswerForms.h"
 #include "Canvas.h"
 #include "ImageFiles.h"
 #include "PictureDifference.h"
@@ -119,7 +120,7 @@ class SampleFolderTest : public QObject
         QVERIFY2(file.readAll() == sampleAnswers(), "redraw with the sample_assets target");
     }
 
-    void answersAreAllPlaceholders()
+    void answersArePlaceholdersOfTheirForms()
     {
         QFile file(kSample.filePath(QStringLiteral("answers.txt")));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -144,6 +145,9 @@ class SampleFolderTest : public QObject
             const QString& value = line.value().first();
             QVERIFY2(!contest.contains(value), qPrintable(line.key()));
             if (line.key() != masterKey) {
+                QVERIFY2(zeltir::hasAnswerForm(value.toStdString(),
+                                               zeltir::answerForm(line.key().toInt())),
+                         qPrintable(line.key()));
                 stageAnswers.append(value);
             }
         }
