@@ -15,4 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # library names it, and libqt6gui6 only recommends it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The organisers' sample contest folder goes with the package's documentation.
+include(GNUInstallDirs)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/sample/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/пример
+    COMPONENT sample)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackUtf8Locale.cmake)
 include(CPack)

@@ -136,3 +136,22 @@ void writeIco(const QImage& image, const QString& path)
     }
     writeBytes(bytes, path);
 }
+
+void writePicture(const QImage& image, zeltir::windowset::PictureFormat format, const QString& path)
+{
+    using zeltir::windowset::PictureFormat;
+    switch (format) {
+    case PictureFormat::Bitmap24:
+        writeBmp(image, path);
+        break;
+    case PictureFormat::Jpeg:
+        writeJpeg(image, path);
+        break;
+    case PictureFormat::Png:
+        writePng(image, path);
+        break;
+    case PictureFormat::Icon:
+        writeIco(image, path);
+        break;
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pictures.h"
+
 #include <QImage>
 #include <QString>
 
@@ -14,3 +16,6 @@ void writeBmp(const QImage& image, const QString& path);
 void writePng(const QImage& image, const QString& path);
 // Windows icon with one 32-bit entry of the image's size (at most 255 × 255).
 void writeIco(const QImage& image, const QString& path);
+// The writer of the format.
+void writePicture(const QImage& image, zeltir::windowset::PictureFormat format,
+                  const QString& path);

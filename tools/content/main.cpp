@@ -18,7 +18,6 @@
 namespace {
 
 using zeltir::windowset::PictureFile;
-using zeltir::windowset::PictureFormat;
 
 // The file beside the pictures that names, for each, a digest of the part of the description it
 // was drawn from. Unlike the pictures' bytes it does not change with the libraries that draw
@@ -51,21 +50,7 @@ void writeManifest(const QByteArray& lines, const QDir& output)
 // Writes the picture in its file's format under its file's name.
 void writePicture(const QImage& picture, const PictureFile& file, const QDir& output)
 {
-    const QString path = output.filePath(nameOf(file));
-    switch (file.format) {
-    case PictureFormat::Bitmap24:
-        writeBmp(picture, path);
-        break;
-    case PictureFormat::Jpeg:
-        writeJpeg(picture, path);
-        break;
-    case PictureFormat::Png:
-        writePng(picture, path);
-        break;
-    case PictureFormat::Icon:
-        writeIco(picture, path);
-        break;
-    }
+    ::writePicture(picture, file.format, output.filePath(nameOf(file)));
 }
 
 } // namespace
