@@ -4,6 +4,7 @@
 // include.
 
 #include "AnswerDerivation.h"
+#include "AnswerForms.h"
 #include "ContentPictures.h"
 
 #include <QByteArray>
@@ -128,6 +129,16 @@ void writeContent(char** argv)
         const QByteArray answer = stage.value(QStringLiteral("answer")).toString().toUtf8();
         if (answer.isEmpty() || answer == masterCode) {
             fail(QStringLiteral("stage %1 needs an answer other than the master code").arg(i + 1));
+        }
+        // The stage's window tells the participant this form, so an answer of another could never
+        // be typed.
+        const zeltir::AnswerForm& form = zeltir::answerForm(i + 1);
+        if (!zeltir::hasAnswerForm(
+                std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())),
+                form)) {
+            fail(QStringLiteral("stage %1's answer is not of its form: %2")
+                     .arg(i + 1)
+                     .arg(QString::fromStdString(form.description)));
         }
         table.stageDigests[static_cast<std::size_t>(i)] = digestOf(answer);
         answers << QStringLiteral("    %1,").arg(cppLiteral(answer));
