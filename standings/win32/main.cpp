@@ -3,7 +3,7 @@
 // its own to write to: it writes the page and the table beside the result files, opens the page
 // and tells in a message box what it could not read.
 #include "CommandLine.h"
-#include "ConsoleStream.h"
+#include "Console.h"
 #include "DesktopRun.h"
 #include "Standings.h"
 #include "Utf16.h"
@@ -16,19 +16,11 @@
 
 namespace {
 
+using zeltir::win32::ConsoleStream;
 using zeltir::win32::narrow;
+using zeltir::win32::startedFromExplorer;
 using zeltir::win32::widen;
 namespace standings = zeltir::standings;
-
-// Explorer starts a console program in a console made for it alone; from a console, the
-// program shares it with the shell that started it, and a program that takes its output gives
-// it a file or a pipe instead.
-bool startedFromExplorer()
-{
-    DWORD processes[2];
-    return GetConsoleProcessList(processes, 2) == 1 &&
-           GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
-}
 
 std::string workingFolder()
 {
@@ -82,8 +74,8 @@ int wmain(int argc, wchar_t** argv)
     for (const std::string& argument : arguments) {
         utf8Argv.push_back(argument.c_str());
     }
-    standings::win32::ConsoleStream outBuffer(STD_OUTPUT_HANDLE);
-    standings::win32::ConsoleStream errBuffer(STD_ERROR_HANDLE);
+    ConsoleStream outBuffer(STD_OUTPUT_HANDLE);
+    ConsoleStream errBuffer(STD_ERROR_HANDLE);
     std::ostream out(&outBuffer);
     std::ostream err(&errBuffer);
     const int exitCode =

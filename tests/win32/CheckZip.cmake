@@ -80,7 +80,7 @@ endif()
 # The zip's stripped zeltir.exe must still end in its contest content's magic ("ZltrCnt", 0x1a):
 # the strip drops what follows the code, and the install attaches the content again.
 file(MAKE_DIRECTORY ${OUT}/unpacked)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zips} zeltir.exe
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip} zeltir.exe
                 WORKING_DIRECTORY ${OUT}/unpacked RESULT_VARIABLE status)
 file(SIZE ${OUT}/unpacked/zeltir.exe size)
 math(EXPR magic_at "${size} - 8")

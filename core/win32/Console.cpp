@@ -1,10 +1,10 @@
-#include "ConsoleStream.h"
+#include "Console.h"
 
 #include "Utf16.h"
 
 #include <algorithm>
 
-namespace zeltir::standings::win32 {
+namespace zeltir::win32 {
 namespace {
 
 // The length of the bytes up to a UTF-8 character cut at their end.
@@ -94,4 +94,11 @@ bool ConsoleStream::write(std::string_view bytes)
     });
 }
 
-} // namespace zeltir::standings::win32
+bool startedFromExplorer()
+{
+    DWORD processes[2];
+    return GetConsoleProcessList(processes, 2) == 1 &&
+           GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
+}
+
+} // namespace zeltir::win32

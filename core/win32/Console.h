@@ -5,7 +5,7 @@
 #include <string_view>
 #include <windows.h>
 
-namespace zeltir::standings::win32 {
+namespace zeltir::win32 {
 
 // Standard output or error for the tool's UTF-8 text: a console shows it as its letters, in
 // whatever code page the console is set to, and a file or pipe gets the very bytes, with no
@@ -33,4 +33,9 @@ class ConsoleStream : public std::streambuf
     std::array<char, 1 << 16> buffer_;
 };
 
-} // namespace zeltir::standings::win32
+// Explorer starts a console program in a console made for it alone; from a console, the program
+// shares it with the shell that started it, and a program that takes its output gives it a file
+// or a pipe instead. Started from Explorer, a tool has no console to write to.
+bool startedFromExplorer();
+
+} // namespace zeltir::win32
