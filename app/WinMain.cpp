@@ -35,7 +35,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     {
         zeltir::win32::ContestWindows windows(
             {.resultFiles = {},
-             .answers = zeltir::StageAnswers(std::get<zeltir::ContestContent>(content).answers),
+             .answers = zeltir::StageAnswers(std::get<zeltir::ContentView>(content).answers),
              .display = {}});
         windows.showMainWindow();
         exitCode = zeltir::win32::runMessageLoop();

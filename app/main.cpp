@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     zeltir::ContestWindows windows(
-        {}, zeltir::StageAnswers(std::get<zeltir::ContestContent>(content).answers));
+        {}, zeltir::StageAnswers(std::get<zeltir::ContentView>(content).answers));
     windows.showMainWindow();
     return QApplication::exec();
 }

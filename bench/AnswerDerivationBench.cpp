@@ -103,7 +103,7 @@ int run(int derivations)
 {
     startAnswerDerivation();
     // The built contest's salt and cost, from the content attached to this program.
-    const AnswerTable& table = std::get<ContestContent>(ownContent()).answers;
+    const AnswerTable& table = std::get<ContentView>(ownContent()).answers;
     const DerivationCost cost = table.cost;
     // Any text of the master code's shape costs the same; this one is no code of the contest.
     const auto derive = [&] { return deriveAnswerDigest("a1234b", table.salt, cost); };

@@ -108,7 +108,7 @@ int run()
     QTemporaryDir results;
     ExposureWatch watch;
     ContestWindows windows(ResultFileOptions{results.path().toStdString()},
-                           StageAnswers(std::get<ContestContent>(ownContent()).answers,
+                           StageAnswers(std::get<ContentView>(ownContent()).answers,
                                         [&watch](auto text, auto salt, auto cost) {
                                             const AnswerDigest digest =
                                                 deriveAnswerDigest(text, salt, cost);

@@ -1,6 +1,6 @@
 // Start-up and peak memory of the program against a bare Qt window, measured from outside.
 //
-// Usage: zeltir_startup_bench RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN
+// Usage: zeltir_startup_bench RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN [OTHER_PROGRAM...]
 //
 // TEXT_WINDOW is the bare window with one line of text: the floor for any window that shows
 // text, which the bare window never pays for (Qt then reads the system's fonts and loads a font).
@@ -18,14 +18,17 @@
 // WHOLE_RUN is a program that goes through a whole contest run on the program's windows and ends
 // by itself; its peak resident memory is set against the bare window's too, with the answer
 // derivation's memory added to the target, since every answer check takes it for a moment.
+//
+// Other programs (another build of the program, to compare a change with) take the same turns
+// and are reported under their paths.
 #include "OwnContent.h"
 #include "StartTiming.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,10 +55,14 @@ void printPeak(double base, const char* name, double peak, const char* note)
                 note);
 }
 
-int run(int runs, Program bare, Program text, Program program, const std::string& wholeRun)
+int run(int runs, Program bare, Program text, Program program, const std::string& wholeRun,
+        std::vector<Program> others)
 {
     MapWatcher watcher;
-    const std::array<Program*, 3> programs{&bare, &text, &program};
+    std::vector<Program*> programs{&bare, &text, &program};
+    for (Program& other : others) {
+        programs.push_back(&other);
+    }
     for (Program* each : programs) {
         startOnce(watcher, {each->path});
     }
@@ -76,6 +83,9 @@ int run(int runs, Program bare, Program text, Program program, const std::string
     printStartups(base, bare.name, base, "");
     printStartups(base, text.name, withText, "");
     printStartups(base, program.name, ours, "   (target: wall ratio at most 1.20)");
+    for (const Program& other : others) {
+        printStartups(base, other.name, medians(other.samples), "");
+    }
     std::printf("\n");
     std::fflush(stdout);
     const double wholeRunPeak = wholeRunPeakMiB(wholeRun);
@@ -83,9 +93,12 @@ int run(int runs, Program bare, Program text, Program program, const std::string
     printPeak(base.peakMiB, "bare window", base.peakMiB, "");
     printPeak(base.peakMiB, "window with a line of text", withText.peakMiB, "");
     printPeak(base.peakMiB, "zeltir, start-up", ours.peakMiB, "   (target at most +20 MiB)");
+    for (const Program& other : others) {
+        printPeak(base.peakMiB, other.name, medians(other.samples).peakMiB, "");
+    }
     // Each check takes the derivation's memory for the time of one press.
     const double derivationMiB =
-        std::get<zeltir::ContestContent>(zeltir::ownContent()).answers.cost.memoryKiB / 1024.0;
+        std::get<zeltir::ContentView>(zeltir::ownContent()).answers.cost.memoryKiB / 1024.0;
     char wholeRunTarget[80];
     std::snprintf(wholeRunTarget, sizeof wholeRunTarget,
                   "   (target at most +%.0f MiB: 20 and the derivation's %.0f)", 20 + derivationMiB,
@@ -98,13 +111,20 @@ int run(int runs, Program bare, Program text, Program program, const std::string
 
 int main(int argc, char* argv[])
 {
-    if (argc != 6 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: %s RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN\n", argv[0]);
+    if (argc < 6 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr,
+                     "usage: %s RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN [OTHER_PROGRAM...]\n",
+                     argv[0]);
         return 2;
+    }
+    std::vector<Program> others;
+    for (int i = 6; i < argc; ++i) {
+        others.push_back({argv[i], argv[i], {}});
     }
     try {
         return run(std::atoi(argv[1]), {"bare window", argv[2], {}},
-                   {"window with text", argv[3], {}}, {"zeltir", argv[4], {}}, argv[5]);
+                   {"window with text", argv[3], {}}, {"zeltir", argv[4], {}}, argv[5],
+                   std::move(others));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

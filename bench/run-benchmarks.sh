@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark on a private Xvfb display with no window manager, so that a window is
 # exposed the moment the server maps it and nothing else on the machine draws there.
-# Usage: run-benchmarks.sh [ZELTIR BENCH_FOLDER [STARTS]]; by default the bench preset's build.
+# Usage: run-benchmarks.sh [ZELTIR BENCH_FOLDER [STARTS [OTHER_ZELTIR...]]]; by default the bench
+# preset's build. Other builds of the program are started in the same turns, to compare with.
 set -euo pipefail
 
 build="$(cd "$(dirname "$0")/.." && pwd)/build-bench"
@@ -53,7 +54,7 @@ echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
 echo
 "$bench/zeltir_startup_bench" "$starts" "$bench/zeltir_bare_window" \
     "$bench/zeltir_bare_text_window" "$program" \
-    "$bench/zeltir_stage_switch_bench"
+    "$bench/zeltir_stage_switch_bench" "${@:4}"
 echo
 "$bench/zeltir_answer_derivation_bench"
 echo

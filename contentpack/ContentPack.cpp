@@ -45,7 +45,7 @@ template <std::size_t N> void putBytes(std::string& out, const std::array<std::u
 
 // The packed layout: salt, cost (memory in KiB, passes), the stage digests, the master code's
 // digest, then each picture as its length and its bytes.
-std::string pack(const ContestContent& content)
+template <class Bytes> std::string pack(const BasicContestContent<Bytes>& content)
 {
     const AnswerTable& answers = content.answers;
     std::string out;
@@ -56,7 +56,7 @@ std::string pack(const ContestContent& content)
         putBytes(out, digest);
     }
     putBytes(out, answers.masterCodeDigest);
-    for (const std::string& picture : content.pictures) {
+    for (const std::string_view picture : content.pictures) {
         if (picture.size() > UINT32_MAX) {
             throw std::invalid_argument("a picture of 4 GiB or more cannot be packed");
         }
@@ -95,13 +95,13 @@ class PackedReader
 constexpr std::size_t kFixedPartSize =
     kAnswerSaltSize + 4 + 4 + (kStageCount + 1) * std::tuple_size_v<AnswerDigest>;
 
-std::variant<ContestContent, ContentFault> unpack(std::string_view packed)
+std::variant<ContentView, ContentFault> unpack(std::string_view packed)
 {
     PackedReader reader(packed);
     if (!reader.fits(kFixedPartSize)) {
         return ContentFault::Damaged;
     }
-    ContestContent content;
+    ContentView content;
     AnswerTable& answers = content.answers;
     reader.takeBytes(answers.salt);
     answers.cost.memoryKiB = reader.takeNumber();
@@ -110,7 +110,7 @@ std::variant<ContestContent, ContentFault> unpack(std::string_view packed)
         reader.takeBytes(digest);
     }
     reader.takeBytes(answers.masterCodeDigest);
-    for (std::string& picture : content.pictures) {
+    for (std::string_view& picture : content.pictures) {
         if (!reader.fits(4)) {
             return ContentFault::Damaged;
         }
@@ -132,36 +132,8 @@ bool endsWithMagic(std::string_view image)
     return image.size() >= kContentTrailerSize && image.ends_with(kMagic);
 }
 
-} // namespace
-
-std::variant<std::uint64_t, ContentFault> contentLengthBefore(std::string_view trailer,
-                                                              std::uint64_t bytesBeforeTrailer)
-{
-    if (trailer.size() != kContentTrailerSize || !trailer.ends_with(kMagic)) {
-        return ContentFault::Missing;
-    }
-    if (numberAt(trailer, kVersionAt, 4) != kFormatVersion) {
-        return ContentFault::Foreign;
-    }
-    const std::uint64_t length = numberAt(trailer, kLengthAt, 8);
-    if (length > bytesBeforeTrailer) {
-        return ContentFault::Damaged;
-    }
-    return length;
-}
-
-std::variant<ContestContent, ContentFault> unpackContent(std::string_view packed,
-                                                         std::string_view trailer)
-{
-    const ContentDigest digest = digestContent(packed);
-    if (!std::equal(digest.begin(), digest.end(), trailer.begin() + kDigestAt,
-                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
-        return ContentFault::Damaged;
-    }
-    return unpack(packed);
-}
-
-std::string attachContent(std::string_view programImage, const ContestContent& content)
+template <class Bytes>
+std::string attachTo(std::string_view programImage, const BasicContestContent<Bytes>& content)
 {
     std::string_view code = programImage;
     if (endsWithMagic(programImage)) {
@@ -185,7 +157,46 @@ std::string attachContent(std::string_view programImage, const ContestContent& c
     return image;
 }
 
-std::variant<ContestContent, ContentFault> readContent(std::string_view programImage)
+} // namespace
+
+std::variant<std::uint64_t, ContentFault> contentLengthBefore(std::string_view trailer,
+                                                              std::uint64_t bytesBeforeTrailer)
+{
+    if (trailer.size() != kContentTrailerSize || !trailer.ends_with(kMagic)) {
+        return ContentFault::Missing;
+    }
+    if (numberAt(trailer, kVersionAt, 4) != kFormatVersion) {
+        return ContentFault::Foreign;
+    }
+    const std::uint64_t length = numberAt(trailer, kLengthAt, 8);
+    if (length > bytesBeforeTrailer) {
+        return ContentFault::Damaged;
+    }
+    return length;
+}
+
+std::variant<ContentView, ContentFault> unpackContent(std::string_view packed,
+                                                         std::string_view trailer)
+{
+    const ContentDigest digest = digestContent(packed);
+    if (!std::equal(digest.begin(), digest.end(), trailer.begin() + kDigestAt,
+                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); })) {
+        return ContentFault::Damaged;
+    }
+    return unpack(packed);
+}
+
+std::string attachContent(std::string_view programImage, const ContestContent& content)
+{
+    return attachTo(programImage, content);
+}
+
+std::string attachContent(std::string_view programImage, const ContentView& content)
+{
+    return attachTo(programImage, content);
+}
+
+std::variant<ContentView, ContentFault> readContent(std::string_view programImage)
 {
     if (programImage.size() < kContentTrailerSize) {
         return ContentFault::Missing;

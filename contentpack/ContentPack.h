@@ -17,13 +17,18 @@ namespace zeltir {
 // The title picture, stage 1 … 20, the finish picture.
 inline constexpr std::size_t kContestPictureCount = 22;
 
-struct ContestContent
+// Its pictures are Bytes: their own strings in content being made, views into the bytes read in
+// content read from a program, which is read in place and holds no copy of its pictures.
+template <class Bytes> struct BasicContestContent
 {
     AnswerTable answers;
     // Each picture's file bytes, in the order above (kContentPictureFiles), in the format and at
     // the size the window table gives it.
-    std::array<std::string, kContestPictureCount> pictures;
+    std::array<Bytes, kContestPictureCount> pictures;
 };
+using ContestContent = BasicContestContent<std::string>;
+// Valid while the bytes it was read from are.
+using ContentView = BasicContestContent<std::string_view>;
 
 // Why a program file holds no usable content.
 enum class ContentFault
@@ -38,9 +43,10 @@ enum class ContentFault
 // replaced, so a made program can be made again. Throws std::invalid_argument when the image's
 // old content is cut short, as the code's end is then unknown.
 std::string attachContent(std::string_view programImage, const ContestContent& content);
+std::string attachContent(std::string_view programImage, const ContentView& content);
 
-// The content a program image carries.
-std::variant<ContestContent, ContentFault> readContent(std::string_view programImage);
+// The content a program image carries, its pictures in place in the image.
+std::variant<ContentView, ContentFault> readContent(std::string_view programImage);
 
 // What the program says before it closes for want of its content.
 std::string_view contentFaultMessage(ContentFault fault);

@@ -18,8 +18,9 @@ inline constexpr std::size_t kContentTrailerSize = 32 + 8 + 4 + 8;
 std::variant<std::uint64_t, ContentFault> contentLengthBefore(std::string_view trailer,
                                                               std::uint64_t bytesBeforeTrailer);
 
-// The content whose bytes are `packed`, checked against the trailer's digest.
-std::variant<ContestContent, ContentFault> unpackContent(std::string_view packed,
+// The content whose bytes are `packed`, checked against the trailer's digest; its pictures are
+// views into `packed`.
+std::variant<ContentView, ContentFault> unpackContent(std::string_view packed,
                                                          std::string_view trailer);
 
 } // namespace zeltir

@@ -5,14 +5,22 @@
 #include "OwnFile.h"
 
 #include <future>
+#include <memory>
 
 namespace zeltir {
+namespace {
 
-std::variant<ContestContent, ContentFault> readOwnContent()
+// The content's pictures point into the file's mapping, which lives as long as they do.
+struct OwnContent
+{
+    OwnFile file;
+    std::variant<ContentView, ContentFault> content = ContentFault::Missing;
+};
+
+std::variant<ContentView, ContentFault> readFrom(OwnFile& file)
 {
     // Two looks at the file's end: the trailer, then the content it measures; the code before
     // them is never touched.
-    OwnFile file;
     const std::optional<std::uint64_t> size = file.size();
     if (!size || *size < kContentTrailerSize) {
         return ContentFault::Missing;
@@ -36,26 +44,35 @@ std::variant<ContestContent, ContentFault> readOwnContent()
     return unpackContent(*packed, trailer);
 }
 
-namespace {
-
-// Read on a thread started by the first caller, which has that caller's priority: the program
-// starts it first thing, before any thread of lower priority exists.
-const std::shared_future<std::variant<ContestContent, ContentFault>>& ownContentReading()
+std::unique_ptr<const OwnContent> readOwnContent()
 {
-    static const auto reading = std::async(std::launch::async, readOwnContent).share();
+    auto own = std::make_unique<OwnContent>();
+    own->content = readFrom(own->file);
+    return own;
+}
+
+std::future<std::unique_ptr<const OwnContent>>& readingAhead()
+{
+    static std::future<std::unique_ptr<const OwnContent>> reading;
     return reading;
 }
 
 } // namespace
 
-const std::variant<ContestContent, ContentFault>& ownContent()
+const std::variant<ContentView, ContentFault>& ownContent()
 {
-    return ownContentReading().get();
+    // Read here unless a read was started ahead: a thread started only to be waited for costs
+    // the start more than it saves.
+    static const std::unique_ptr<const OwnContent> own =
+        readingAhead().valid() ? readingAhead().get() : readOwnContent();
+    return own->content;
 }
 
 void readOwnContentAhead()
 {
-    ownContentReading();
+    // Its thread has its starter's priority: the program starts it first thing, before any
+    // thread of lower priority exists.
+    readingAhead() = std::async(std::launch::async, readOwnContent);
 }
 
 std::string_view ownPicture(std::string_view name)
@@ -65,8 +82,8 @@ std::string_view ownPicture(std::string_view name)
     if (!index) {
         return {};
     }
-    const auto* content = std::get_if<ContestContent>(&ownContent());
-    return content != nullptr ? std::string_view(content->pictures[*index]) : std::string_view();
+    const auto* content = std::get_if<ContentView>(&ownContent());
+    return content != nullptr ? content->pictures[*index] : std::string_view();
 }
 
 } // namespace zeltir

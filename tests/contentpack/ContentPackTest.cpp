@@ -30,14 +30,16 @@ ContestContent sampleContent(char seed)
     return content;
 }
 
-void expectSame(const ContestContent& read, const ContestContent& written)
+void expectSame(const ContentView& read, const ContestContent& written)
 {
     EXPECT_EQ(read.answers.salt, written.answers.salt);
     EXPECT_EQ(read.answers.cost.memoryKiB, written.answers.cost.memoryKiB);
     EXPECT_EQ(read.answers.cost.passes, written.answers.cost.passes);
     EXPECT_EQ(read.answers.stageDigests, written.answers.stageDigests);
     EXPECT_EQ(read.answers.masterCodeDigest, written.answers.masterCodeDigest);
-    EXPECT_EQ(read.pictures, written.pictures);
+    for (std::size_t i = 0; i < written.pictures.size(); ++i) {
+        EXPECT_EQ(read.pictures[i], written.pictures[i]) << "picture " << i;
+    }
 }
 
 const std::string kCode = "\x7f"
@@ -57,8 +59,8 @@ TEST(ContentPack, WhatIsAttachedIsReadBackAfterTheUntouchedCode)
     const std::string image = attachContent(kCode, content);
     EXPECT_TRUE(image.starts_with(kCode));
     const auto read = readContent(image);
-    ASSERT_TRUE(std::holds_alternative<ContestContent>(read));
-    expectSame(std::get<ContestContent>(read), content);
+    ASSERT_TRUE(std::holds_alternative<ContentView>(read));
+    expectSame(std::get<ContentView>(read), content);
 }
 
 TEST(ContentPack, AttachingAgainReplacesTheOldContent)
@@ -67,7 +69,7 @@ TEST(ContentPack, AttachingAgainReplacesTheOldContent)
     const ContestContent second = sampleContent('k');
     const std::string twice = attachContent(once, second);
     EXPECT_EQ(twice, attachContent(kCode, second));
-    expectSame(std::get<ContestContent>(readContent(twice)), second);
+    expectSame(std::get<ContentView>(readContent(twice)), second);
 }
 
 TEST(ContentPack, NothingAttachedIsMissing)
@@ -91,7 +93,7 @@ TEST(ContentPack, EveryFlippedByteIsFound)
         flipped[at] = static_cast<char>(flipped[at] ^ 0x01);
         SCOPED_TRACE(at);
         if (at < kCode.size()) {
-            EXPECT_TRUE(std::holds_alternative<ContestContent>(readContent(flipped)));
+            EXPECT_TRUE(std::holds_alternative<ContentView>(readContent(flipped)));
         } else if (at < versionAt) {
             EXPECT_EQ(faultOf(flipped), ContentFault::Damaged);
         } else if (at < magicAt) {
@@ -144,12 +146,12 @@ TEST(ContentPack, ContentThatDoesNotHoldTogetherIsDamagedEvenWithItsDigest)
     for (const std::string& bad : {hugePicture, freeMemory, packed + "x", packed.substr(0, 700)}) {
         EXPECT_EQ(faultOf(redigested(bad)), ContentFault::Damaged);
     }
-    EXPECT_TRUE(std::holds_alternative<ContestContent>(readContent(redigested(packed))));
+    EXPECT_TRUE(std::holds_alternative<ContentView>(readContent(redigested(packed))));
 }
 
 TEST(ContentPack, AProgramWithNothingAttachedFindsItsOwnContentMissing)
 {
-    const auto own = readOwnContent();
+    const auto& own = ownContent();
     ASSERT_TRUE(std::holds_alternative<ContentFault>(own));
     EXPECT_EQ(std::get<ContentFault>(own), ContentFault::Missing);
 }

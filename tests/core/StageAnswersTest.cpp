@@ -17,8 +17,8 @@ using testing::masterCode;
 TEST(StageAnswersTest, TheBuiltTableOpensEachStageWithItsAnswerAndNoOther)
 {
     const auto& content = ownContent();
-    ASSERT_TRUE(std::holds_alternative<ContestContent>(content));
-    const StageAnswers built(std::get<ContestContent>(content).answers);
+    ASSERT_TRUE(std::holds_alternative<ContentView>(content));
+    const StageAnswers built(std::get<ContentView>(content).answers);
     for (int stage = 1; stage <= kStageCount; ++stage) {
         EXPECT_TRUE(built.opensStage(stage, answerOf(stage))) << "stage " << stage;
     }

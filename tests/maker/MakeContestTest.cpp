@@ -86,8 +86,16 @@ TEST(MakeContest, MissingAnswersFileOrFolderIsReported)
 struct MadeContest
 {
     std::string program;
-    zeltir::ContestContent content;
     Report report;
+
+    // Its pictures are views into the program.
+    zeltir::ContentView content() const
+    {
+        const auto read = zeltir::readContent(program);
+        EXPECT_TRUE(std::holds_alternative<zeltir::ContentView>(read));
+        return std::holds_alternative<zeltir::ContentView>(read) ? std::get<zeltir::ContentView>(read)
+                                                                 : zeltir::ContentView{};
+    }
 };
 
 MadeContest make(const fs::path& folder, std::string_view code = kProgramCode)
@@ -96,9 +104,6 @@ MadeContest make(const fs::path& folder, std::string_view code = kProgramCode)
     made.report = zeltir::maker::makeContest(folder, code, kQuickCost);
     EXPECT_TRUE(made.report.problems.empty());
     made.program = zeltir::testing::fileText(folder / zeltir::maker::contestProgramName());
-    auto content = zeltir::readContent(made.program);
-    EXPECT_TRUE(std::holds_alternative<zeltir::ContestContent>(content));
-    made.content = std::get<zeltir::ContestContent>(content);
     return made;
 }
 
@@ -108,12 +113,13 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
     zeltir::testing::writeFixtureFolder(temp.path());
     const MadeContest made = make(temp.path());
     EXPECT_TRUE(made.program.starts_with(kProgramCode));
+    const zeltir::ContentView content = made.content();
 
     const auto& slots = zeltir::maker::pictureSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const zeltir::windowset::PictureFile& file = slots[i].file;
         SCOPED_TRACE(std::string(file.name));
-        const std::string& picture = made.content.pictures[i];
+        const std::string_view picture = content.pictures[i];
         EXPECT_EQ(picture.substr(0, 2),
                   file.format == zeltir::windowset::PictureFormat::Bitmap24 ? "BM" : "\xff\xd8");
         const zeltir::maker::Image image = zeltir::maker::decodePicture(picture);
@@ -122,7 +128,7 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
         EXPECT_EQ(zeltir::testing::fileText(temp.path() / "preview" / file.name), picture);
     }
 
-    const zeltir::AnswerTable& table = made.content.answers;
+    const zeltir::AnswerTable& table = content.answers;
     EXPECT_EQ(table.cost.memoryKiB, kQuickCost.memoryKiB);
     EXPECT_EQ(table.cost.passes, kQuickCost.passes);
     zeltir::startAnswerDerivation();
@@ -156,15 +162,19 @@ TEST(MakeContest, TwoMakesDifferOnlyInSaltAndDigestsAndAMadeProgramMakesAgain)
     const MadeContest first = make(temp.path());
     // Made again from the program just made: its old content is replaced, not kept.
     const MadeContest second = make(temp.path(), first.program);
-    EXPECT_NE(first.content.answers.salt, second.content.answers.salt);
-    EXPECT_NE(first.content.answers.masterCodeDigest, second.content.answers.masterCodeDigest);
-    for (std::size_t i = 0; i < first.content.answers.stageDigests.size(); ++i) {
-        EXPECT_NE(first.content.answers.stageDigests[i], second.content.answers.stageDigests[i]);
+    const zeltir::ContentView firstContent = first.content();
+    const zeltir::ContentView secondContent = second.content();
+    const zeltir::AnswerTable& firstAnswers = firstContent.answers;
+    const zeltir::AnswerTable& secondAnswers = secondContent.answers;
+    EXPECT_NE(firstAnswers.salt, secondAnswers.salt);
+    EXPECT_NE(firstAnswers.masterCodeDigest, secondAnswers.masterCodeDigest);
+    for (std::size_t i = 0; i < firstAnswers.stageDigests.size(); ++i) {
+        EXPECT_NE(firstAnswers.stageDigests[i], secondAnswers.stageDigests[i]);
     }
-    EXPECT_EQ(first.content.pictures, second.content.pictures);
+    EXPECT_EQ(firstContent.pictures, secondContent.pictures);
     EXPECT_EQ(first.program.size(), second.program.size());
-    zeltir::ContestContent same = second.content;
-    same.answers = first.content.answers;
+    zeltir::ContentView same = secondContent;
+    same.answers = firstAnswers;
     EXPECT_EQ(zeltir::attachContent(second.program, same), first.program);
 }
 

@@ -29,7 +29,7 @@ bool fail(const char* what, const char* path)
     return false;
 }
 
-bool attachTo(const char* programPath, const zeltir::ContestContent& content)
+bool attachTo(const char* programPath, const zeltir::ContentView& content)
 {
     const std::optional<std::string> program = readFile(programPath);
     if (!program) {
@@ -56,13 +56,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const auto content = zeltir::readContent(*packed);
-    if (!std::holds_alternative<zeltir::ContestContent>(content)) {
+    if (!std::holds_alternative<zeltir::ContentView>(content)) {
         fail("holds no usable content:", argv[1]);
         return 1;
     }
     bool attached = true;
     for (int i = 2; i < argc; ++i) {
-        attached = attachTo(argv[i], std::get<zeltir::ContestContent>(content)) && attached;
+        attached = attachTo(argv[i], std::get<zeltir::ContentView>(content)) && attached;
     }
     return attached ? 0 : 1;
 }
