@@ -6,9 +6,10 @@
 
 namespace zeltir {
 
-// BLAKE2b-256 of the packed content (unkeyed), computed by the crypto library each platform links
-// already: libsodium's generic hash is this, libgcrypt's BLAKE2B_256 too. Chosen over SHA-256 as
-// it takes half the time, a few milliseconds of every start.
+// SHA-256 of the packed content, computed by the crypto library each platform links already. The
+// Windows start waits for it before the first window, and there libgcrypt's SHA-256 runs on the
+// processor's own instructions: a third of BLAKE2b's time. The Linux start digests the content
+// while Qt starts, where libsodium's plainer SHA-256 costs no waiting.
 using ContentDigest = std::array<std::uint8_t, 32>;
 ContentDigest digestContent(std::string_view packed);
 

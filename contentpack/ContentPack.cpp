@@ -10,7 +10,7 @@ namespace zeltir {
 namespace {
 
 // Changed whenever the packed layout changes: a program reads only its own version.
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
 constexpr std::string_view kMagic = "ZltrCnt\x1a";
 static_assert(kMagic.size() == 8);
 

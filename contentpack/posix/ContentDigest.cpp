@@ -6,12 +6,10 @@ namespace zeltir {
 
 ContentDigest digestContent(std::string_view packed)
 {
-    static_assert(std::tuple_size_v<ContentDigest> >= crypto_generichash_BYTES_MIN &&
-                  std::tuple_size_v<ContentDigest> <= crypto_generichash_BYTES_MAX);
+    static_assert(std::tuple_size_v<ContentDigest> == crypto_hash_sha256_BYTES);
     ContentDigest digest{};
-    crypto_generichash(digest.data(), digest.size(),
-                       reinterpret_cast<const unsigned char*>(packed.data()), packed.size(),
-                       nullptr, 0);
+    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(packed.data()),
+                       packed.size());
     return digest;
 }
 

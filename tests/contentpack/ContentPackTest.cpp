@@ -149,6 +149,19 @@ TEST(ContentPack, ContentThatDoesNotHoldTogetherIsDamagedEvenWithItsDigest)
     EXPECT_TRUE(std::holds_alternative<ContentView>(readContent(redigested(packed))));
 }
 
+// The build digests the content on Linux for the Windows program too: both platforms' digests
+// must be the one algorithm (SHA-256's own test vector).
+TEST(ContentPack, BothPlatformsDigestTheSameWay)
+{
+    const ContentDigest digest = digestContent("abc");
+    std::string hex;
+    for (const std::uint8_t byte : digest) {
+        hex += "0123456789abcdef"[byte >> 4];
+        hex += "0123456789abcdef"[byte & 0xf];
+    }
+    EXPECT_EQ(hex, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
 TEST(ContentPack, AProgramWithNothingAttachedFindsItsOwnContentMissing)
 {
     const auto& own = ownContent();
