@@ -112,9 +112,9 @@ int run(int runs, Program bare, Program text, Program program, const std::string
 int main(int argc, char* argv[])
 {
     if (argc < 6 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr,
-                     "usage: %s RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN [OTHER_PROGRAM...]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr, "usage: %s RUNS BARE_WINDOW TEXT_WINDOW PROGRAM WHOLE_RUN [OTHER_PROGRAM...]\n",
+            argv[0]);
         return 2;
     }
     std::vector<Program> others;

@@ -6,10 +6,10 @@
 
 namespace zeltir {
 
-// SHA-256 of the packed content, computed by the crypto library each platform links already. The
-// Windows start waits for it before the first window, and there libgcrypt's SHA-256 runs on the
-// processor's own instructions: a third of BLAKE2b's time. The Linux start digests the content
-// while Qt starts, where libsodium's plainer SHA-256 costs no waiting.
+// SHA-256 of the packed content, by libgcrypt on both platforms: its SHA-256 runs on the
+// processor's own SHA instructions, in a third of the time BLAKE2b takes. Every start digests
+// the whole content before its first window: Windows waits for it, and on Linux it shares the
+// machine's processors with Qt's start.
 using ContentDigest = std::array<std::uint8_t, 32>;
 ContentDigest digestContent(std::string_view packed);
 

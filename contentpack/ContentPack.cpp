@@ -176,7 +176,7 @@ std::variant<std::uint64_t, ContentFault> contentLengthBefore(std::string_view t
 }
 
 std::variant<ContentView, ContentFault> unpackContent(std::string_view packed,
-                                                         std::string_view trailer)
+                                                      std::string_view trailer)
 {
     const ContentDigest digest = digestContent(packed);
     if (!std::equal(digest.begin(), digest.end(), trailer.begin() + kDigestAt,

@@ -21,6 +21,6 @@ std::variant<std::uint64_t, ContentFault> contentLengthBefore(std::string_view t
 // The content whose bytes are `packed`, checked against the trailer's digest; its pictures are
 // views into `packed`.
 std::variant<ContentView, ContentFault> unpackContent(std::string_view packed,
-                                                         std::string_view trailer);
+                                                      std::string_view trailer);
 
 } // namespace zeltir

@@ -4,7 +4,6 @@
 #include "ContentTrailer.h"
 #include "OwnFile.h"
 
-#include <future>
 #include <memory>
 
 namespace zeltir {
@@ -51,28 +50,12 @@ std::unique_ptr<const OwnContent> readOwnContent()
     return own;
 }
 
-std::future<std::unique_ptr<const OwnContent>>& readingAhead()
-{
-    static std::future<std::unique_ptr<const OwnContent>> reading;
-    return reading;
-}
-
 } // namespace
 
 const std::variant<ContentView, ContentFault>& ownContent()
 {
-    // Read here unless a read was started ahead: a thread started only to be waited for costs
-    // the start more than it saves.
-    static const std::unique_ptr<const OwnContent> own =
-        readingAhead().valid() ? readingAhead().get() : readOwnContent();
+    static const std::unique_ptr<const OwnContent> own = readOwnContent();
     return own->content;
-}
-
-void readOwnContentAhead()
-{
-    // Its thread has its starter's priority: the program starts it first thing, before any
-    // thread of lower priority exists.
-    readingAhead() = std::async(std::launch::async, readOwnContent);
 }
 
 std::string_view ownPicture(std::string_view name)

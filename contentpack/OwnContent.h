@@ -9,15 +9,11 @@ namespace zeltir {
 
 // The running program's content, read from its own file at the first call and kept, with the
 // file mapped, until the program ends: the one place the windows take their pictures from, read
-// in place. Only the content is read, not the code before it; a file that cannot be read counts
-// as Missing. The program checks it at start-up, before any window; a test program with the
-// build's content attached needs nothing more.
+// in place. A thread that calls during that read waits for it, so the Qt program has its title
+// picture's decoder read it while Qt starts. Only the content is read, not the code before it;
+// a file that cannot be read counts as Missing. The program checks it at start-up, before any
+// window; a test program with the build's content attached needs nothing more.
 const std::variant<ContentView, ContentFault>& ownContent();
-
-// Starts ownContent()'s read on a thread of its own, at the caller's priority, so that its few
-// milliseconds of reading and digesting pass while the toolkit starts; ownContent() then waits
-// for that read. Called at most once, before anything that may call ownContent().
-void readOwnContentAhead();
 
 // The file bytes of the picture the window table names ("title.jpg") in the running program's
 // content; empty when the content is unusable or carries no picture by that name.

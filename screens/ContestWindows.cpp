@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "Controls.h"
 #include "DisplayFacts.h"
-#include "OwnContent.h"
 #include "RegistrationWindow.h"
 #include "StageWindow.h"
 #include "TitleWindow.h"
@@ -50,9 +49,9 @@ ContestWindows::~ContestWindows() = default;
 
 void ContestWindows::startEarly()
 {
-    // First, so that the content is read at the program's priority, not the decoders' lower one.
-    readOwnContentAhead();
     decodeIconAhead();
+    // Its decoder reads the contest content first, at the decoders' lower priority, so that
+    // neither takes processor time from Qt's start.
     TitleWindow::decodePictureAhead();
 }
 

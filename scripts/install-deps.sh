@@ -8,13 +8,13 @@ set -euo pipefail
 
 set_name=${1:-all}
 
-# The program: the compiler and CMake; Qt, libsodium, libjpeg, libpng and fontconfig, found by
-# the CMake files; the standings tool's CLI11; the Tahoma files the windows carry (fonts-wine,
-# which is fonts only, no Wine); Qt's X11 platform plugin to run it.
+# The program: the compiler and CMake; Qt, libsodium, libgcrypt, libjpeg, libpng and fontconfig,
+# found by the CMake files; the standings tool's CLI11; the Tahoma files the windows carry
+# (fonts-wine, which is fonts only, no Wine); Qt's X11 platform plugin to run it.
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    libjpeg62-turbo-dev libsodium-dev libpng-dev libfontconfig-dev
+    libjpeg62-turbo-dev libsodium-dev libgcrypt20-dev libgpg-error-dev libpng-dev libfontconfig-dev
     libcli11-dev
     fonts-wine
 )

@@ -93,8 +93,9 @@ struct MadeContest
     {
         const auto read = zeltir::readContent(program);
         EXPECT_TRUE(std::holds_alternative<zeltir::ContentView>(read));
-        return std::holds_alternative<zeltir::ContentView>(read) ? std::get<zeltir::ContentView>(read)
-                                                                 : zeltir::ContentView{};
+        return std::holds_alternative<zeltir::ContentView>(read)
+                   ? std::get<zeltir::ContentView>(read)
+                   : zeltir::ContentView{};
     }
 };
 
