@@ -101,4 +101,25 @@ bool startedFromExplorer()
            GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR;
 }
 
+std::vector<std::string> utf8Arguments(int argc, wchar_t** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(narrow(argv[i]));
+    }
+    return arguments;
+}
+
+int runOnConsole(const std::function<int(std::ostream& out, std::ostream& err)>& tool)
+{
+    ConsoleStream outBuffer(STD_OUTPUT_HANDLE);
+    ConsoleStream errBuffer(STD_ERROR_HANDLE);
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    const int exitCode = tool(out, err);
+    out.flush();
+    err.flush();
+    return exitCode;
+}
+
 } // namespace zeltir::win32

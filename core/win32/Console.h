@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <ostream>
 #include <streambuf>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <windows.h>
 
 namespace zeltir::win32 {
@@ -37,5 +41,12 @@ class ConsoleStream : public std::streambuf
 // shares it with the shell that started it, and a program that takes its output gives it a file
 // or a pipe instead. Started from Explorer, a tool has no console to write to.
 bool startedFromExplorer();
+
+// The command line wmain was given, program name first, in UTF-8.
+std::vector<std::string> utf8Arguments(int argc, wchar_t** argv);
+
+// Runs a command line tool on standard output and error as ConsoleStreams, flushed before its
+// exit status is returned.
+int runOnConsole(const std::function<int(std::ostream& out, std::ostream& err)>& tool);
 
 } // namespace zeltir::win32

@@ -13,9 +13,9 @@
 
 namespace {
 
-using zeltir::win32::ConsoleStream;
-using zeltir::win32::narrow;
+using zeltir::win32::runOnConsole;
 using zeltir::win32::startedFromExplorer;
+using zeltir::win32::utf8Arguments;
 using zeltir::win32::widen;
 namespace maker = zeltir::maker;
 
@@ -35,19 +35,11 @@ int runFromExplorer(const std::vector<std::string>& dropped)
 
 int wmain(int argc, wchar_t** argv)
 {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.push_back(narrow(argv[i]));
-    }
+    const std::vector<std::string> arguments = utf8Arguments(argc, argv);
     if (startedFromExplorer()) {
         return runFromExplorer({arguments.begin() + 1, arguments.end()});
     }
-    ConsoleStream outBuffer(STD_OUTPUT_HANDLE);
-    ConsoleStream errBuffer(STD_ERROR_HANDLE);
-    std::ostream out(&outBuffer);
-    std::ostream err(&errBuffer);
-    const int exitCode = maker::runMaker(arguments, maker::ownExecutable(), out, err);
-    out.flush();
-    err.flush();
-    return exitCode;
+    return runOnConsole([&](std::ostream& out, std::ostream& err) {
+        return maker::runMaker(arguments, maker::ownExecutable(), out, err);
+    });
 }

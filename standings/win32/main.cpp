@@ -16,9 +16,10 @@
 
 namespace {
 
-using zeltir::win32::ConsoleStream;
 using zeltir::win32::narrow;
+using zeltir::win32::runOnConsole;
 using zeltir::win32::startedFromExplorer;
+using zeltir::win32::utf8Arguments;
 using zeltir::win32::widen;
 namespace standings = zeltir::standings;
 
@@ -62,25 +63,16 @@ int runFromExplorer(const std::vector<std::string>& inputs)
 
 int wmain(int argc, wchar_t** argv)
 {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.push_back(narrow(argv[i]));
-    }
+    const std::vector<std::string> arguments = utf8Arguments(argc, argv);
     if (startedFromExplorer()) {
         return runFromExplorer({arguments.begin() + 1, arguments.end()});
     }
-
     std::vector<const char*> utf8Argv;
     for (const std::string& argument : arguments) {
         utf8Argv.push_back(argument.c_str());
     }
-    ConsoleStream outBuffer(STD_OUTPUT_HANDLE);
-    ConsoleStream errBuffer(STD_ERROR_HANDLE);
-    std::ostream out(&outBuffer);
-    std::ostream err(&errBuffer);
-    const int exitCode =
-        standings::runStandings(static_cast<int>(utf8Argv.size()), utf8Argv.data(), out, err);
-    out.flush();
-    err.flush();
-    return exitCode;
+    return runOnConsole([&](std::ostream& out, std::ostream& err) {
+        return standings::runStandings(static_cast<int>(utf8Argv.size()), utf8Argv.data(), out,
+                                       err);
+    });
 }
