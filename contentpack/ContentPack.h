@@ -17,8 +17,8 @@ namespace zeltir {
 // The title picture, stage 1 … 20, the finish picture.
 inline constexpr std::size_t kContestPictureCount = 22;
 
-// Its pictures are Bytes: their own strings in content being made, views into the bytes read in
-// content read from a program, which is read in place and holds no copy of its pictures.
+// Its pictures are Bytes: strings of their own in content being made (ContestContent), views into
+// the bytes it was read from in content read from a program (ContentView), which copies none.
 template <class Bytes> struct BasicContestContent
 {
     AnswerTable answers;
