@@ -149,17 +149,15 @@ TEST(ContentPack, ContentThatDoesNotHoldTogetherIsDamagedEvenWithItsDigest)
     EXPECT_TRUE(std::holds_alternative<ContentView>(readContent(redigested(packed))));
 }
 
-// The build digests the content on Linux for the Windows program too: both platforms' digests
-// must be the one algorithm (SHA-256's own test vector).
-TEST(ContentPack, BothPlatformsDigestTheSameWay)
+// The build digests the content on Linux for the Windows program too: both builds must compute
+// SHA-256 (its own test vector).
+TEST(ContentPack, DigestIsSha256OnEveryBuild)
 {
-    const ContentDigest digest = digestContent("abc");
-    std::string hex;
-    for (const std::uint8_t byte : digest) {
-        hex += "0123456789abcdef"[byte >> 4];
-        hex += "0123456789abcdef"[byte & 0xf];
-    }
-    EXPECT_EQ(hex, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const ContentDigest expected = {0xba, 0x78, 0x16, 0xbf, 0x8f, 0x01, 0xcf, 0xea,
+                                    0x41, 0x41, 0x40, 0xde, 0x5d, 0xae, 0x22, 0x23,
+                                    0xb0, 0x03, 0x61, 0xa3, 0x96, 0x17, 0x7a, 0x9c,
+                                    0xb4, 0x10, 0xff, 0x61, 0xf2, 0x00, 0x15, 0xad};
+    EXPECT_EQ(digestContent("abc"), expected);
 }
 
 TEST(ContentPack, AProgramWithNothingAttachedFindsItsOwnContentMissing)
