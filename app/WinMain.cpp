@@ -5,15 +5,12 @@
 #include "OwnContent.h"
 #include "Utf16.h"
 
-#include <commctrl.h>
 #include <stdexcept>
 #include <string>
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     // A participant must not find out at the first answer that no answer can be checked.
     try {
         zeltir::startAnswerDerivation();

@@ -1,6 +1,7 @@
 #include "ClassBox.h"
 
-#include <commctrl.h>
+#include "CommonControls.h"
+
 #include <string>
 
 namespace zeltir::win32 {
@@ -40,7 +41,7 @@ void complete(HWND combo)
 LRESULT CALLBACK completingField(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR combo)
 {
-    const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+    const LRESULT result = commonControls().defSubclassProc(field, message, wParam, lParam);
     // A typed character, not a control character such as Backspace.
     if (message == WM_CHAR && wParam >= L' ' && wParam != 0x7F) {
         complete(reinterpret_cast<HWND>(combo));
@@ -52,11 +53,12 @@ LRESULT CALLBACK completingField(HWND field, UINT message, WPARAM wParam, LPARAM
 
 void enableInlineCompletion(HWND combo)
 {
+    const auto subclass = commonControls().setWindowSubclass;
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
-    if (GetComboBoxInfo(combo, &parts) && parts.hwndItem) {
-        SetWindowSubclass(parts.hwndItem, completingField, kCompletionId,
-                          reinterpret_cast<DWORD_PTR>(combo));
+    if (subclass && GetComboBoxInfo(combo, &parts) && parts.hwndItem) {
+        subclass(parts.hwndItem, completingField, kCompletionId,
+                 reinterpret_cast<DWORD_PTR>(combo));
     }
 }
 

@@ -51,10 +51,12 @@ ContestWindows::ContestWindows(WindowOptions options)
       behaviour_(windows_, std::move(options.resultFiles), std::move(options.answers)),
       context_{behaviour_, layout_, fonts_, pictures_, options.timerIntervalMs}
 {
-    add(Window::Form1, nullptr);
+    // The title is shown before its controls are made: they load the common controls library,
+    // which takes Wine longer than making and showing the window.
+    add(Window::Form1, nullptr, ControlsMade::AtFirstShow);
 }
 
-void ContestWindows::add(Window window, HWND owner)
+void ContestWindows::add(Window window, HWND owner, ControlsMade controlsMade)
 {
     // Each class is registered with its first window: before the title is shown, only the title's
     // (each registration makes the small icon from the big one, some milliseconds under Wine).
@@ -63,8 +65,8 @@ void ContestWindows::add(Window window, HWND owner)
         registerClass(className);
         classes_.push_back(className);
     }
-    made_.push_back(
-        std::make_unique<FormWindow>(className, windowset::windowDesign(window), owner, context_));
+    made_.push_back(std::make_unique<FormWindow>(className, windowset::windowDesign(window), owner,
+                                                 context_, controlsMade));
     windows_.add(*made_.back());
 }
 
@@ -87,7 +89,7 @@ void ContestWindows::showMainWindow()
     // Drawn before the other windows are made, which takes longer than all that came before.
     UpdateWindow(mainWindow);
     for (int number = 2; number <= kWindowCount; ++number) {
-        add(Window{number}, mainWindow);
+        add(Window{number}, mainWindow, ControlsMade::AtCreation);
     }
 }
 

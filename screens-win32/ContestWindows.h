@@ -32,7 +32,8 @@ struct WindowOptions
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
 //
 // The title screen is shown and drawn before the other windows are created, all before the
-// message loop runs: the screen shows the program as soon as its first window is made.
+// message loop runs: the screen shows the program as soon as its first window is made. Its
+// controls are made when it is shown, before it is drawn.
 class ContestWindows
 {
   public:
@@ -51,7 +52,7 @@ class ContestWindows
     const windowset::Layout& layout() const { return layout_; }
 
   private:
-    void add(Window window, HWND owner);
+    void add(Window window, HWND owner, ControlsMade controlsMade);
 
     EmbeddedFonts embeddedFonts_;
     PictureDecoder pictures_;

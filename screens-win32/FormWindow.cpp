@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "CommonControls.h"
 #include "ControlIds.h"
 #include "Controls.h"
 #include "Utf16.h"
@@ -20,7 +21,7 @@ DWORD frameStyle(windowset::Frame frame)
 }
 
 FormWindow::FormWindow(const wchar_t* className, windowset::WindowDesign design, HWND owner,
-                       WindowContext& context)
+                       WindowContext& context, ControlsMade controlsMade)
     : design_(std::move(design)), context_(context)
 {
     const DWORD style = frameStyle(design_.frame);
@@ -36,13 +37,8 @@ FormWindow::FormWindow(const wchar_t* className, windowset::WindowDesign design,
              reinterpret_cast<HANDLE>(static_cast<INT_PTR>(design_.window))); // NOLINT
     SendMessageW(handle_, WM_SETFONT,
                  reinterpret_cast<WPARAM>(context_.fonts.font(windowset::Font{})), FALSE);
-    for (const windowset::ControlDesign& control : design_.controls) {
-        if (control.kind == windowset::ControlKind::Picture) {
-            picture_ = std::make_unique<WindowPicture>(design_.picture, design_.placement,
-                                                       layout.box(control.box));
-        } else {
-            createControl(handle_, design_, control, layout, context_.fonts);
-        }
+    if (controlsMade == ControlsMade::AtCreation) {
+        makeControls();
     }
     if (design_.hasTimer) {
         SetTimer(handle_, kTimerId, context_.timerIntervalMs, nullptr);
@@ -83,6 +79,22 @@ FormWindow* FormWindow::of(HWND window)
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+void FormWindow::makeControls()
+{
+    controlsMade_ = true;
+    // The controls take their look from the library: it is loaded with the first of them.
+    commonControls();
+    const windowset::Layout& layout = context_.layout;
+    for (const windowset::ControlDesign& control : design_.controls) {
+        if (control.kind == windowset::ControlKind::Picture) {
+            picture_ = std::make_unique<WindowPicture>(design_.picture, design_.placement,
+                                                       layout.box(control.box));
+        } else {
+            createControl(handle_, design_, control, layout, context_.fonts);
+        }
+    }
+}
+
 HWND FormWindow::control(std::string_view name) const
 {
     return GetDlgItem(handle_, controlId(name));
@@ -99,8 +111,12 @@ void FormWindow::present()
         SetWindowPos(handle_, nullptr, origin.x, origin.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    focus_ = design_.tabOrder.empty() ? nullptr : control(design_.tabOrder.front());
     ShowWindow(handle_, SW_SHOW);
+    // Made before the window's first paint, which comes after this returns.
+    if (!controlsMade_) {
+        makeControls();
+    }
+    focus_ = design_.tabOrder.empty() ? nullptr : control(design_.tabOrder.front());
     SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(handle_);
     SetActiveWindow(handle_);

@@ -25,7 +25,15 @@ struct WindowContext
     UINT timerIntervalMs;
 };
 
-// One window of the table, created hidden with its controls in a window class of its kind: a
+// When a window's controls are made: with it, or when it is first shown. A window shown before its
+// controls are made appears sooner; they are made before its first paint, so it is drawn whole.
+enum class ControlsMade
+{
+    AtCreation,
+    AtFirstShow,
+};
+
+// One window of the table, created hidden in a window class of its kind, with its controls: a
 // fixed-size frame with a title bar, owned by Form1 (Form1 itself has no owner and so carries the
 // taskbar button). A window with a timer starts it at creation. Clicks, timer ticks and close
 // requests go to the behaviour.
@@ -33,7 +41,7 @@ class FormWindow
 {
   public:
     FormWindow(const wchar_t* className, windowset::WindowDesign design, HWND owner,
-               WindowContext& context);
+               WindowContext& context, ControlsMade controlsMade);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -61,11 +69,13 @@ class FormWindow
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     // The table's handler of the control with this identifier.
     windowset::Handler handlerOf(int controlId) const;
+    void makeControls();
 
     windowset::WindowDesign design_;
     WindowContext& context_;
     HWND handle_ = nullptr;
     std::unique_ptr<WindowPicture> picture_;
+    bool controlsMade_ = false;
     bool placed_ = false;
     HWND focus_ = nullptr;
 };

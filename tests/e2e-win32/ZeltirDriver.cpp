@@ -62,8 +62,11 @@ HWND control(HWND form, std::string_view name)
 
 void click(HWND form, std::string_view button)
 {
+    // The title is shown before its controls are made.
+    HWND target = nullptr;
+    waitFor(std::string(button), [&] { return (target = control(form, button)) != nullptr; });
     // Posted: the click's handler may open a message box and wait for it.
-    PostMessageW(control(form, button), BM_CLICK, 0, 0);
+    PostMessageW(target, BM_CLICK, 0, 0);
 }
 
 void setText(HWND form, std::string_view name, const std::string& text)
