@@ -250,15 +250,28 @@ void drawMorse(const PuzzleArea& area)
     QPainter& painter = area.canvas.painter();
     int top = drawIntro(area, 18);
 
-    const MorseLook big{14, 40, 12, 9};
-    const int letterGap = 34;
     const QStringList words = area.answer.split(u' ');
-    for (const QString& word : words) {
+    const auto wordWidth = [](const QString& word, const MorseLook& look, qreal letterGap) {
         qreal width = -letterGap;
         for (QChar letter : word) {
-            width += morseWidth(morseOf(letter), big) + letterGap;
+            width += morseWidth(morseOf(letter), look) + letterGap;
         }
-        qreal x = area.box.center().x() - width / 2;
+        return width;
+    };
+    // As large as the longest word allows.
+    MorseLook big{14, 40, 12, 9};
+    qreal letterGap = 34;
+    qreal widest = 0;
+    for (const QString& word : words) {
+        widest = std::max(widest, wordWidth(word, big, letterGap));
+    }
+    if (widest > area.box.width()) {
+        const qreal scale = area.box.width() / widest;
+        big = {big.dot * scale, big.dash * scale, big.thickness * scale, big.gap * scale};
+        letterGap *= scale;
+    }
+    for (const QString& word : words) {
+        qreal x = area.box.center().x() - wordWidth(word, big, letterGap) / 2;
         for (QChar letter : word) {
             const QString code = morseOf(letter);
             drawMorseLetter(painter, QPointF(x, top + 16), code, big);
@@ -303,29 +316,58 @@ void drawPassword(const PuzzleArea& area)
     if (word.isEmpty() || !isNumber) {
         throw ContentError(QStringLiteral("a password is a word followed by a number"));
     }
-    // Every letter takes as many binary digits as the alphabet's last number needs, so the
-    // solver can find where the letters end and the number begins.
+    // Every letter takes as many binary digits as the alphabet's last number needs, and each
+    // letter's digits and the number's stand apart as groups: the word and the number can be
+    // split one way only.
     const auto size = static_cast<int>(alphabet.size());
     const int letterBits = static_cast<int>(QString::number(size, 2).size());
-    QString bits;
+    QStringList groups;
     for (QChar letter : word) {
-        bits += QStringLiteral("%1").arg(alphabetNumber(alphabet, letter), letterBits, 2,
-                                         QLatin1Char('0'));
+        groups.append(QStringLiteral("%1").arg(alphabetNumber(alphabet, letter), letterBits, 2,
+                                               QLatin1Char('0')));
     }
-    bits += QString::number(value, 2);
+    groups.append(QString::number(value, 2));
 
-    int top = drawIntro(area, 19);
-    const int gap = 2;
-    const int cell = std::min(30, (area.box.width() + gap) / static_cast<int>(bits.size()) - gap);
-    const int stripLeft =
-        area.box.center().x() - (static_cast<int>(bits.size()) * (cell + gap) - gap) / 2;
-    const QFont bitFont = fontOf(Face::MonoBold, cell * 6 / 5);
-    for (qsizetype i = 0; i < bits.size(); ++i) {
-        area.canvas.drawTile(
-            QRectF(stripLeft + static_cast<int>(i) * (cell + gap), top, cell, cell * 2), bits[i],
-            bitFont, palette::highlight, palette::ink, 3);
+    // Two rows of groups, broken where the rows come out nearest in length.
+    const auto digitsIn = [&groups](qsizetype from, qsizetype to) {
+        qsizetype digits = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            digits += groups[i].size();
+        }
+        return static_cast<int>(digits);
+    };
+    const auto longerRow = [&](qsizetype at) {
+        return std::max(digitsIn(0, at), digitsIn(at, groups.size()));
+    };
+    qsizetype rowBreak = 1;
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (longerRow(i) < longerRow(rowBreak)) {
+            rowBreak = i;
+        }
     }
-    top += cell * 2 + 14;
+    const int gap = 2;
+    const int groupGap = 16;
+    const int widest = longerRow(rowBreak);
+    const int groupsInRow = static_cast<int>(std::max(rowBreak, groups.size() - rowBreak));
+    const int cell = std::min(30, (area.box.width() - (groupsInRow - 1) * groupGap) / widest - gap);
+    const QFont bitFont = fontOf(Face::MonoBold, cell);
+    int top = drawIntro(area, 19);
+    for (const auto& [from, to] :
+         {std::pair(qsizetype(0), rowBreak), std::pair(rowBreak, groups.size())}) {
+        const int width =
+            digitsIn(from, to) * (cell + gap) - gap + static_cast<int>(to - from - 1) * groupGap;
+        int x = area.box.center().x() - width / 2;
+        for (qsizetype g = from; g < to; ++g) {
+            for (QChar bit : groups[g]) {
+                area.canvas.drawTile(QRectF(x, top, cell, cell * 3 / 2), bit, bitFont,
+                                     palette::highlight, palette::ink, 3);
+                x += cell + gap;
+            }
+            x += groupGap - gap;
+        }
+        top += cell * 3 / 2 + 8;
+    }
+    top += 6;
     top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
                                 textOf(area.puzzle, QStringLiteral("hint")),
                                 fontOf(Face::SansBold, 18), area.accent, Qt::AlignHCenter) +

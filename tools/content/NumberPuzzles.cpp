@@ -133,25 +133,36 @@ void drawSequence(const PuzzleArea& area)
     const int hintSpace =
         hint.isEmpty() ? 0 : hintGap + Canvas::textHeight(area.box.width(), hint, hintFont);
     const int count = static_cast<int>(terms.size());
-    const int gap = 14;
-    const int side = std::min(110, (area.box.width() - gap * (count - 1)) / count);
-    const int top = area.box.center().y() - (side + hintSpace) / 2;
-    int x = area.box.center().x() - (count * side + (count - 1) * gap) / 2;
+    const int gap = 10;
+    // One row, or two where that makes the tiles larger, so that the row fills the picture.
+    const auto sideFor = [&](int rows) {
+        const int perRow = (count + rows - 1) / rows;
+        return std::min({120, (area.box.width() - gap * (perRow - 1)) / perRow,
+                         (area.box.height() - hintSpace - gap * (rows - 1)) / rows});
+    };
+    const int rows = sideFor(2) > sideFor(1) ? 2 : 1;
+    const int side = sideFor(rows);
+    const int perRow = (count + rows - 1) / rows;
+    const int height = rows * side + (rows - 1) * gap;
+    const int top = area.box.center().y() - (height + hintSpace) / 2;
     const auto longest =
         std::max_element(terms.begin(), terms.end(), [](const auto& a, const auto& b) {
             return a.size() < b.size();
         })->size();
     const QFont font = fontOf(Face::SansBold, side * (longest > 2 ? 9 : 12) / 25);
-    for (const QString& term : terms) {
-        const bool asked = term == QStringLiteral("?");
-        area.canvas.drawTile(QRectF(x, top, side, side), term, font,
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const int x = area.box.center().x() - (inRow * side + (inRow - 1) * gap) / 2 +
+                      i % perRow * (side + gap);
+        const bool asked = terms[i] == QStringLiteral("?");
+        area.canvas.drawTile(QRectF(x, top + row * (side + gap), side, side), terms[i], font,
                              asked ? palette::highlight : tint(area.accent, 0.12),
                              asked ? palette::question : palette::ink, 10);
-        x += side + gap;
     }
     if (!hint.isEmpty()) {
         area.canvas.drawText(
-            QRect(area.box.left(), top + side + hintGap, area.box.width(), hintSpace - hintGap),
+            QRect(area.box.left(), top + height + hintGap, area.box.width(), hintSpace - hintGap),
             hint, hintFont, palette::muted, Qt::AlignHCenter);
     }
 }
@@ -303,12 +314,13 @@ void drawChessboard(const PuzzleArea& area)
             area.canvas.drawText(square.adjusted(0, 8, 0, 0), QString::number(1 << (cell - 1)),
                                  grains, palette::ink, Qt::AlignCenter);
         } else if (cell == asked) {
+            // Green like the cells it is counted with, its frame below the cell's number.
+            const QRect frame = square.adjusted(4, 14, -4, -3);
             painter.setPen(QPen(palette::question, 3));
-            painter.setBrush(palette::highlight);
-            painter.drawRect(square.adjusted(2, 2, -2, -2));
-            area.canvas.drawText(square.adjusted(0, 6, 0, 0), QStringLiteral("?"),
-                                 fontOf(Face::SansBold, side / 2), palette::question,
-                                 Qt::AlignCenter);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(frame);
+            area.canvas.drawText(frame, QStringLiteral("?"), fontOf(Face::SansBold, side * 2 / 5),
+                                 palette::question, Qt::AlignCenter);
         }
         area.canvas.drawText(square.adjusted(3, 1, 0, 0), QString::number(cell), small,
                              palette::ink);
