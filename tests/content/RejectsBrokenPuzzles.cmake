@@ -17,11 +17,14 @@ set(cases
     "14|answer|+1"
     "14|puzzle cell|+1"
     "15|puzzle guesses 1|REMOVE"
-    "18|puzzle revealed|\"........Г...\""
-    "19|puzzle steps 0 1|\"1761\""
-    "19|puzzle example|\"3.27 км\""
-    "19|puzzle example|\"3,275 км\""
-    "20|puzzle scrambled 1|\"ЕЧНЕСИЯ\"")
+    "18|puzzle holes 1|[4, 1]"
+    "18|puzzle fill|\"ОЛАМ\""
+    "19|puzzle weights 4|+1"
+    "19|puzzle sums 3|+1"
+    "19|puzzle example|\"3.27 кг\""
+    "19|puzzle example|\"3,275 кг\""
+    "20|puzzle example|\"ЗЕЛЬТИР\""
+    "20|puzzle alphabet|\"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\"")
 file(READ ${DESCRIPTION} original)
 file(REMOVE_RECURSE ${OUTPUT})
 foreach(case IN LISTS cases)

@@ -32,31 +32,44 @@ void drawBanner(QPainter& painter, const QPainterPath& path, const QColor& top,
     painter.drawPath(path);
 }
 
-// A cup with the text engraved across its bowl.
+// The cup's proportions, as parts of its width: how far its handles reach out from its axis,
+// their stroke included, and how far down its foot ends.
+constexpr qreal kHandleReach = 0.85;
+constexpr qreal kCupHeight = 1.31;
+
+// A cup with the text engraved across its bowl, its top centred on the point.
 void drawTrophy(Canvas& canvas, QPointF top, qreal size, const QString& engraving)
 {
     QPainter& painter = canvas.painter();
     const qreal w = size;
-    QPainterPath bowl;
-    bowl.moveTo(top.x() - w / 2, top.y());
-    bowl.lineTo(top.x() + w / 2, top.y());
-    bowl.cubicTo(top.x() + w / 2, top.y() + w * 0.7, top.x() + w * 0.15, top.y() + w * 0.8,
-                 top.x() + w * 0.1, top.y() + w * 0.85);
-    bowl.lineTo(top.x() + w * 0.1, top.y() + w * 1.05);
-    bowl.lineTo(top.x() + w * 0.3, top.y() + w * 1.15);
-    bowl.lineTo(top.x() - w * 0.3, top.y() + w * 1.15);
-    bowl.lineTo(top.x() - w * 0.1, top.y() + w * 1.05);
-    bowl.lineTo(top.x() - w * 0.1, top.y() + w * 0.85);
-    bowl.cubicTo(top.x() - w * 0.15, top.y() + w * 0.8, top.x() - w / 2, top.y() + w * 0.7,
-                 top.x() - w / 2, top.y());
+    const auto at = [&](qreal x, qreal y) { return top + QPointF(x * w, y * w); };
+    // One side of the bowl, from the rim down to the stem, on the right (side 1) or left (-1).
+    const auto bowlSide = [&](qreal side) {
+        QPainterPath path(at(side * 0.5, 0));
+        path.cubicTo(at(side * 0.5, 0.7), at(side * 0.15, 0.8), at(side * 0.1, 0.85));
+        return path;
+    };
+    QPainterPath bowl = bowlSide(1);
+    bowl.lineTo(at(0.1, 1.05));
+    bowl.lineTo(at(0.3, 1.15));
+    bowl.lineTo(at(-0.3, 1.15));
+    bowl.lineTo(at(-0.1, 1.05));
+    bowl.connectPath(bowlSide(-1).toReversed());
     bowl.closeSubpath();
 
+    // Each handle runs from just under the rim to a point on the bowl's side, and is drawn
+    // first, so that the bowl covers its ends and it grows out of the cup.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0xb8, 0x86, 0x1b), w * 0.08, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(QRectF(top.x() - w * 0.75, top.y() + w * 0.05, w * 0.5, w * 0.45), 90 * 16,
-                    180 * 16);
-    painter.drawArc(QRectF(top.x() + w * 0.25, top.y() + w * 0.05, w * 0.5, w * 0.45), 90 * 16,
-                    -180 * 16);
+    for (const qreal side : {-1.0, 1.0}) {
+        const QPointF start = bowlSide(side).pointAtPercent(0.04);
+        const QPointF end = bowlSide(side).pointAtPercent(0.5);
+        // Control points this far out bring the curve to about 0.8 of the width.
+        const qreal outer = side * 0.9;
+        QPainterPath handle(start);
+        handle.cubicTo(at(outer, 0.02), QPointF(top.x() + outer * w, end.y()), end);
+        painter.drawPath(handle);
+    }
     QLinearGradient gold(top.x() - w / 2, 0, top.x() + w / 2, 0);
     gold.setColorAt(0, QColor(0xd9, 0x9a, 0x1e));
     gold.setColorAt(0.45, QColor(0xff, 0xe6, 0x8a));
@@ -64,11 +77,40 @@ void drawTrophy(Canvas& canvas, QPointF top, qreal size, const QString& engravin
     painter.setPen(QPen(QColor(0x8a, 0x5a, 0x0a), 2));
     painter.setBrush(gold);
     painter.drawPath(bowl);
-    painter.drawRoundedRect(QRectF(top.x() - w * 0.42, top.y() + w * 1.15, w * 0.84, w * 0.16), 4,
-                            4);
-    canvas.drawFittedText(
-        QRectF(top.x() - w * 0.42, top.y() + w * 0.06, w * 0.84, w * 0.5).toRect(), engraving,
-        Face::SerifBold, static_cast<int>(w * 0.2), QColor(0x8a, 0x5a, 0x0a), Qt::AlignCenter);
+    painter.drawRoundedRect(QRectF(at(-0.42, 1.15), at(0.42, kCupHeight)), 4, 4);
+    canvas.drawFittedText(QRectF(at(-0.42, 0.06), at(0.42, 0.56)).toRect(), engraving,
+                          Face::SerifBold, static_cast<int>(w * 0.2), QColor(0x8a, 0x5a, 0x0a),
+                          Qt::AlignCenter);
+}
+
+// Confetti over the whole picture but for the places given, which stay clear of every piece.
+void drawConfetti(QPainter& painter, const QRectF& area, const QList<QRectF>& clear)
+{
+    const std::array colours = {QColor(0xe7, 0x4c, 0x3c), QColor(0x34, 0x98, 0xdb),
+                                QColor(0x2e, 0xcc, 0x71), QColor(0x9b, 0x59, 0xb6),
+                                QColor(0xf1, 0xc4, 0x0f), QColor(0x1a, 0xbc, 0x9c)};
+    // A piece reaches at most this far from its centre, however it is turned.
+    constexpr qreal reach = 10;
+    Scatter scatter(20);
+    for (int placed = 0; placed < 150;) {
+        const QPointF centre(scatter.between(0, area.width()), scatter.between(0, area.height()));
+        const qreal angle = scatter.between(0, 180);
+        const QColor& colour = colours[static_cast<std::size_t>(scatter.unit() * colours.size())];
+        const qreal length = scatter.between(7, 14);
+        if (std::any_of(clear.begin(), clear.end(), [&](const QRectF& place) {
+                return place.adjusted(-reach, -reach, reach, reach).contains(centre);
+            })) {
+            continue;
+        }
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(angle);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRect(QRectF(-5, -2.5, length, 5));
+        painter.restore();
+        ++placed;
+    }
 }
 
 } // namespace
@@ -110,31 +152,24 @@ QImage drawFinishArt(const QJsonObject& finish)
     glow.setColorAt(1, QColor(0xff, 0xc9, 0x8a));
     painter.fillRect(area, glow);
 
-    const std::array confetti = {QColor(0xe7, 0x4c, 0x3c), QColor(0x34, 0x98, 0xdb),
-                                 QColor(0x2e, 0xcc, 0x71), QColor(0x9b, 0x59, 0xb6),
-                                 QColor(0xf1, 0xc4, 0x0f), QColor(0x1a, 0xbc, 0x9c)};
-    Scatter scatter(20);
-    for (int i = 0; i < 150; ++i) {
-        painter.save();
-        painter.translate(scatter.between(0, area.width()), scatter.between(0, area.height()));
-        painter.rotate(scatter.between(0, 180));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(confetti[static_cast<std::size_t>(scatter.unit() * confetti.size())]);
-        painter.drawRect(QRectF(-5, -2.5, scatter.between(7, 14), 5));
-        painter.restore();
-    }
+    const QPointF cupTop(area.center().x(), 40);
+    const qreal cupWidth = 170;
+    const QRectF cup(cupTop.x() - kHandleReach * cupWidth, cupTop.y(), 2 * kHandleReach * cupWidth,
+                     kCupHeight * cupWidth);
+    const QPainterPath heading =
+        bannerPath(textOf(finish, QStringLiteral("heading")), fontOf(Face::SerifBold, 78),
+                   QPointF(area.center().x(), 330));
+    const QRectF message(40, 384, 730, 92);
+    drawConfetti(painter, area, {cup, heading.boundingRect(), message});
 
-    drawTrophy(canvas, QPointF(area.center().x(), 40), 170,
-               textOf(finish, QStringLiteral("engraving")));
-    drawBanner(painter,
-               bannerPath(textOf(finish, QStringLiteral("heading")), fontOf(Face::SerifBold, 78),
-                          QPointF(area.center().x(), 330)),
-               QColor(0xff, 0x6b, 0x4a), QColor(0xb0, 0x1e, 0x1e), Qt::white);
+    drawTrophy(canvas, cupTop, cupWidth, textOf(finish, QStringLiteral("engraving")));
+    drawBanner(painter, heading, QColor(0xff, 0x6b, 0x4a), QColor(0xb0, 0x1e, 0x1e), Qt::white);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 210));
-    painter.drawRoundedRect(QRectF(40, 384, 730, 92), 14, 14);
-    canvas.drawText(QRect(40, 390, 730, 120), textsOf(finish, QStringLiteral("lines")).join(u'\n'),
-                    fontOf(Face::Sans, 28), palette::ink, Qt::AlignHCenter | Qt::AlignTop);
+    painter.drawRoundedRect(message, 14, 14);
+    canvas.drawText(message.toRect().adjusted(0, 6, 0, 34),
+                    textsOf(finish, QStringLiteral("lines")).join(u'\n'), fontOf(Face::Sans, 28),
+                    palette::ink, Qt::AlignHCenter | Qt::AlignTop);
     return canvas.finish();
 }
 

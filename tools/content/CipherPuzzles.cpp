@@ -1,11 +1,14 @@
 // Puzzles that hide the answer in a code and show the key: the keyboard layout, the shifted
-// alphabet, the phone keypad, Morse code and the number password.
+// alphabets, the turning grille, the phone keypad, Morse code and the number password.
 
 #include "Puzzles.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -99,45 +102,191 @@ void drawKeyboard(const PuzzleArea& area)
                          palette::muted, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void drawCaesar(const PuzzleArea& area)
+namespace {
+
+// Moves each letter forward in the alphabet, after its last letter on from its first, by the
+// shift for the letter's place in its word (counted from 1); keeps the case and every other
+// character.
+QString shifted(const QString& text, const QString& alphabet, const std::function<int(int)>& shift)
 {
-    const QString alphabet = textOf(area.puzzle, QStringLiteral("alphabet"));
-    const auto size = alphabet.size();
-    const auto shift = static_cast<qsizetype>(numberOf(area.puzzle, QStringLiteral("shift")));
-    QString cipher;
-    for (QChar c : area.answer) {
-        const auto index = alphabet.indexOf(c.toUpper());
-        if (index < 0) {
-            if (c.isLetter()) {
-                throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(c));
-            }
-            cipher += c;
+    QString coded;
+    int place = 0;
+    for (QChar c : text) {
+        if (!c.isLetter()) {
+            place = 0;
+            coded += c;
             continue;
         }
-        const QChar coded = alphabet[(index + shift) % size];
-        cipher += c.isUpper() ? coded : coded.toLower();
+        const auto index = alphabet.indexOf(c.toUpper());
+        if (index < 0) {
+            throw ContentError(QStringLiteral("\"%1\" is not in the alphabet").arg(c));
+        }
+        const QChar letter = alphabet[(index + shift(++place)) % alphabet.size()];
+        coded += c.isUpper() ? letter : letter.toLower();
     }
+    return coded;
+}
 
-    // The alphabet alone: finding the shift is the puzzle, so no cipher row gives it away.
+// The alphabet in a row of cells from the top, each letter's number under it when asked for;
+// returns the y below the row.
+int drawAlphabet(const PuzzleArea& area, int top, const QString& alphabet, bool numbered)
+{
     QPainter& painter = area.canvas.painter();
-    int top = drawIntro(area, 18) + 4;
-    const int cell = std::min(26, area.box.width() / static_cast<int>(size));
-    const int left = area.box.center().x() - cell * static_cast<int>(size) / 2;
+    const auto size = static_cast<int>(alphabet.size());
+    const int cell = std::min(26, area.box.width() / size);
+    const int height = numbered ? 36 : 32;
+    const int left = area.box.center().x() - cell * size / 2;
     const QFont letters = fontOf(Face::SansBold, 15);
-    for (qsizetype i = 0; i < size; ++i) {
-        const QRect box(left + static_cast<int>(i) * cell, top, cell, 32);
+    const QFont numbers = fontOf(Face::Sans, 10);
+    for (int i = 0; i < size; ++i) {
+        const QRect box(left + i * cell, top, cell, height);
         painter.setPen(QPen(palette::line, 1));
         painter.setBrush(palette::blank);
         painter.drawRect(box);
-        area.canvas.drawText(box, alphabet[i], letters, palette::ink, Qt::AlignCenter);
+        area.canvas.drawText(numbered ? box.adjusted(0, 1, 0, -13) : box, alphabet[i], letters,
+                             palette::ink, Qt::AlignCenter);
+        if (numbered) {
+            area.canvas.drawText(box.adjusted(0, height - 14, 0, 0), QString::number(i + 1),
+                                 numbers, palette::muted, Qt::AlignHCenter | Qt::AlignTop);
+        }
     }
-    top += 32 + 20;
-    const QRect message(area.box.left(), top, area.box.width(), area.box.bottom() - top);
+    return top + height;
+}
+
+// The coded message on a yellow band filling the box.
+void drawMessage(const PuzzleArea& area, const QRect& band, const QString& message)
+{
+    QPainter& painter = area.canvas.painter();
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::highlight);
-    painter.drawRoundedRect(message, 10, 10);
-    area.canvas.drawFittedText(message.adjusted(10, 4, -10, -4), cipher, Face::MonoBold, 36,
+    painter.drawRoundedRect(band, 10, 10);
+    area.canvas.drawFittedText(band.adjusted(10, 4, -10, -4), message, Face::MonoBold, 36,
                                palette::ink, Qt::AlignCenter);
+}
+
+} // namespace
+
+void drawCaesar(const PuzzleArea& area)
+{
+    const QString alphabet = textOf(area.puzzle, QStringLiteral("alphabet"));
+    const int shift = numberOf(area.puzzle, QStringLiteral("shift"));
+    const QString cipher = shifted(area.answer, alphabet, [shift](int) { return shift; });
+
+    // The alphabet alone: finding the shift is the puzzle, so no cipher row gives it away.
+    const int top = drawAlphabet(area, drawIntro(area, 18) + 4, alphabet, false) + 20;
+    drawMessage(area, QRect(area.box.left(), top, area.box.width(), area.box.bottom() - top),
+                cipher);
+}
+
+void drawStepCipher(const PuzzleArea& area)
+{
+    // Each letter moves on by its place in its word. The rule is not told but shown by the
+    // example, whose second word shows the count starting again in every word.
+    const QString alphabet = textOf(area.puzzle, QStringLiteral("alphabet"));
+    const auto byPlace = [](int place) { return place; };
+    const QString example = textOf(area.puzzle, QStringLiteral("example"));
+    if (example.split(u' ', Qt::SkipEmptyParts).size() < 2) {
+        throw ContentError(QStringLiteral("the example needs two words to show the rule"));
+    }
+
+    int top = drawAlphabet(area, drawIntro(area, 16) - 6, alphabet, true) + 6;
+    const QFont exampleFont = fontOf(Face::MonoBold, 19);
+    const int exampleHeight = QFontMetrics(exampleFont).height();
+    area.canvas.drawText(QRect(area.box.left(), top, area.box.width(), exampleHeight),
+                         example + QStringLiteral("  →  ") + shifted(example, alphabet, byPlace),
+                         exampleFont, area.accent, Qt::AlignCenter);
+    top += exampleHeight + 8;
+    drawMessage(area, QRect(area.box.left(), top, area.box.width(), area.box.bottom() - top),
+                shifted(area.answer.toUpper(), alphabet, byPlace));
+}
+
+void drawGrille(const PuzzleArea& area)
+{
+    // A turning grille: its holes, read row by row in each of four quarter turns, spell the
+    // word; every other cell of the square holds a filler letter.
+    const int size = numberOf(area.puzzle, QStringLiteral("size"));
+    QList<QPoint> holes;
+    for (const QJsonValue& value : area.puzzle.value(QStringLiteral("holes")).toArray()) {
+        const QJsonArray at = value.toArray();
+        holes.append(QPoint(at.at(1).toInt(), at.at(0).toInt()));
+    }
+    const QString word = area.answer.toUpper();
+    if (holes.isEmpty() || word.size() != 4 * holes.size()) {
+        throw ContentError(QStringLiteral("the grille needs a hole for every fourth letter"));
+    }
+    QString square(size * size, QChar());
+    qsizetype next = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        std::sort(holes.begin(), holes.end(), [](QPoint a, QPoint b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        for (const QPoint& hole : holes) {
+            if (hole.x() < 0 || hole.y() < 0 || hole.x() >= size || hole.y() >= size) {
+                throw ContentError(QStringLiteral("a hole is off the grille"));
+            }
+            QChar& cell = square[hole.y() * size + hole.x()];
+            if (!cell.isNull()) {
+                throw ContentError(
+                    QStringLiteral("two holes open the same cell after %1 quarter turns")
+                        .arg(turn));
+            }
+            cell = word[next++];
+        }
+        // A quarter turn clockwise takes row r, column c to row c, column size - 1 - r.
+        for (QPoint& hole : holes) {
+            hole = QPoint(size - 1 - hole.y(), hole.x());
+        }
+    }
+    const QString fill = textOf(area.puzzle, QStringLiteral("fill"));
+    if (fill.size() != square.count(QChar())) {
+        throw ContentError(QStringLiteral("\"fill\" needs one letter for each cell no hole opens"));
+    }
+    for (qsizetype i = 0, f = 0; i < square.size(); ++i) {
+        if (square[i].isNull()) {
+            square[i] = fill[f++];
+        }
+    }
+
+    QPainter& painter = area.canvas.painter();
+    const int side = std::min(38, (area.box.height() - 8) / size);
+    const int grid = side * size;
+    const int top = area.box.center().y() - grid / 2;
+    const QRect letters(area.box.left() + 10, top, grid, grid);
+    const QRect grille(letters.right() + 60, top, grid, grid);
+    const QFont font = fontOf(Face::SansBold, side / 2);
+    for (int i = 0; i < size * size; ++i) {
+        const QRect cell(i % size * side, i / size * side, side, side);
+        area.canvas.drawTile(cell.translated(letters.topLeft()), square[i], font, palette::blank,
+                             palette::ink, 0);
+        painter.setPen(QPen(palette::ink, 1));
+        painter.setBrush(QColor(0x3b, 0x44, 0x55));
+        painter.drawRect(cell.translated(grille.topLeft()));
+    }
+    for (const QPoint& hole : holes) {
+        painter.setPen(QPen(palette::ink, 1));
+        painter.setBrush(palette::blank);
+        painter.drawRect(
+            QRect(grille.left() + hole.x() * side, grille.top() + hole.y() * side, side, side)
+                .adjusted(4, 4, -4, -4));
+    }
+    painter.setPen(QPen(palette::ink, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(letters);
+    // The quarter turn's direction, as an arrow round the grille's top right corner.
+    painter.setPen(QPen(area.accent, 3, Qt::SolidLine, Qt::RoundCap));
+    const QRectF arc(grille.right() - 14, grille.top() - 14, 28, 28);
+    painter.drawArc(arc, 180 * 16, -270 * 16);
+    const QPointF tip(arc.center().x() - 2, arc.bottom());
+    painter.setBrush(area.accent);
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(
+        QPolygonF({tip + QPointF(-7, 0), tip + QPointF(2, -6), tip + QPointF(2, 6)}));
+
+    const int textLeft = grille.right() + 30;
+    area.canvas.drawFittedText(
+        QRect(textLeft, area.box.top(), area.box.right() - textLeft, area.box.height()),
+        textOf(area.puzzle, QStringLiteral("text")), Face::Sans, 18, palette::ink,
+        Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 namespace {
@@ -160,9 +309,8 @@ QString keysOf(const QString& word, const QJsonObject& keys)
     return digits;
 }
 
-// The twelve keys with their letters, as tall as the room allows, centred on the x; returns the
-// keypad's outline.
-QRect drawKeypad(const PuzzleArea& area, const QJsonObject& keys, int centreX, int top, int height)
+// The twelve keys with their letters, as tall as the room allows, centred on the x.
+void drawKeypad(const PuzzleArea& area, const QJsonObject& keys, int centreX, int top, int height)
 {
     QPainter& painter = area.canvas.painter();
     const int gap = 8;
@@ -187,7 +335,6 @@ QRect drawKeypad(const PuzzleArea& area, const QJsonObject& keys, int centreX, i
         area.canvas.drawText(key.adjusted(0, keyHeight * 3 / 5 - 2, 0, 0), letters, letterFont,
                              area.accent, Qt::AlignHCenter | Qt::AlignTop);
     }
-    return body;
 }
 
 } // namespace
@@ -209,56 +356,33 @@ void drawPhoneKeypad(const PuzzleArea& area)
     drawKeypad(area, keys, area.box.center().x(), top, area.box.bottom() - top);
 }
 
-void drawKeypadWord(const PuzzleArea& area)
-{
-    const QJsonObject keys = area.puzzle.value(QStringLiteral("keys")).toObject();
-    const QString digits = keysOf(area.answer, keys);
-    // A few letters written in beforehand turn a search through every reading of the keys into
-    // reasoning from them.
-    const QString revealed = textOf(area.puzzle, QStringLiteral("revealed"));
-    if (revealed.size() != area.answer.size()) {
-        throw ContentError(QStringLiteral("\"revealed\" must have a place per letter"));
-    }
-    for (qsizetype i = 0; i < revealed.size(); ++i) {
-        if (revealed[i] != u'.' && revealed[i] != area.answer[i].toUpper()) {
-            throw ContentError(
-                QStringLiteral("the revealed letter %1 is not the answer's").arg(revealed[i]));
-        }
-    }
-
-    const QRect pad =
-        drawKeypad(area, keys, area.box.left() + 130, area.box.top() + 2, area.box.height() - 4);
-    const QRect text = area.box.adjusted(pad.right() - area.box.left() + 24, 0, 0, 0);
-    const int used = area.canvas.drawText(text, textOf(area.puzzle, QStringLiteral("text")),
-                                          fontOf(Face::Sans, 18), palette::ink);
-    const int side = std::min(38, text.width() / static_cast<int>(digits.size()) - 4);
-    const int top = text.top() + used + (text.height() - used - 2 * side - 6) / 2;
-    const QFont font = fontOf(Face::MonoBold, side * 3 / 5);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        const int x = text.left() + static_cast<int>(i) * (side + 4);
-        area.canvas.drawTile(QRectF(x, top, side, side), digits[i], font, palette::highlight,
-                             palette::ink, 5);
-        const bool shown = revealed[i] != u'.';
-        area.canvas.drawTile(QRectF(x, top + side + 6, side, side),
-                             shown ? QString(revealed[i]) : QString(), font,
-                             shown ? tint(area.accent, 0.2) : palette::blank, palette::ink, 5);
-    }
-}
-
 void drawMorse(const PuzzleArea& area)
 {
     QPainter& painter = area.canvas.painter();
     int top = drawIntro(area, 18);
 
-    const MorseLook big{14, 40, 12, 9};
-    const int letterGap = 34;
     const QStringList words = area.answer.split(u' ');
-    for (const QString& word : words) {
+    const auto wordWidth = [](const QString& word, const MorseLook& look, qreal letterGap) {
         qreal width = -letterGap;
         for (QChar letter : word) {
-            width += morseWidth(morseOf(letter), big) + letterGap;
+            width += morseWidth(morseOf(letter), look) + letterGap;
         }
-        qreal x = area.box.center().x() - width / 2;
+        return width;
+    };
+    // As large as the longest word allows.
+    MorseLook big{14, 40, 12, 9};
+    qreal letterGap = 34;
+    qreal widest = 0;
+    for (const QString& word : words) {
+        widest = std::max(widest, wordWidth(word, big, letterGap));
+    }
+    if (widest > area.box.width()) {
+        const qreal scale = area.box.width() / widest;
+        big = {big.dot * scale, big.dash * scale, big.thickness * scale, big.gap * scale};
+        letterGap *= scale;
+    }
+    for (const QString& word : words) {
+        qreal x = area.box.center().x() - wordWidth(word, big, letterGap) / 2;
         for (QChar letter : word) {
             const QString code = morseOf(letter);
             drawMorseLetter(painter, QPointF(x, top + 16), code, big);
@@ -303,29 +427,58 @@ void drawPassword(const PuzzleArea& area)
     if (word.isEmpty() || !isNumber) {
         throw ContentError(QStringLiteral("a password is a word followed by a number"));
     }
-    // Every letter takes as many binary digits as the alphabet's last number needs, so the
-    // solver can find where the letters end and the number begins.
+    // Every letter takes as many binary digits as the alphabet's last number needs, and each
+    // letter's digits and the number's stand apart as groups: the word and the number can be
+    // split one way only.
     const auto size = static_cast<int>(alphabet.size());
     const int letterBits = static_cast<int>(QString::number(size, 2).size());
-    QString bits;
+    QStringList groups;
     for (QChar letter : word) {
-        bits += QStringLiteral("%1").arg(alphabetNumber(alphabet, letter), letterBits, 2,
-                                         QLatin1Char('0'));
+        groups.append(QStringLiteral("%1").arg(alphabetNumber(alphabet, letter), letterBits, 2,
+                                               QLatin1Char('0')));
     }
-    bits += QString::number(value, 2);
+    groups.append(QString::number(value, 2));
 
-    int top = drawIntro(area, 19);
-    const int gap = 2;
-    const int cell = std::min(30, (area.box.width() + gap) / static_cast<int>(bits.size()) - gap);
-    const int stripLeft =
-        area.box.center().x() - (static_cast<int>(bits.size()) * (cell + gap) - gap) / 2;
-    const QFont bitFont = fontOf(Face::MonoBold, cell * 6 / 5);
-    for (qsizetype i = 0; i < bits.size(); ++i) {
-        area.canvas.drawTile(
-            QRectF(stripLeft + static_cast<int>(i) * (cell + gap), top, cell, cell * 2), bits[i],
-            bitFont, palette::highlight, palette::ink, 3);
+    // Two rows of groups, broken where the rows come out nearest in length.
+    const auto digitsIn = [&groups](qsizetype from, qsizetype to) {
+        qsizetype digits = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            digits += groups[i].size();
+        }
+        return static_cast<int>(digits);
+    };
+    const auto longerRow = [&](qsizetype at) {
+        return std::max(digitsIn(0, at), digitsIn(at, groups.size()));
+    };
+    qsizetype rowBreak = 1;
+    for (qsizetype i = 1; i < groups.size(); ++i) {
+        if (longerRow(i) < longerRow(rowBreak)) {
+            rowBreak = i;
+        }
     }
-    top += cell * 2 + 14;
+    const int gap = 2;
+    const int groupGap = 16;
+    const int widest = longerRow(rowBreak);
+    const int groupsInRow = static_cast<int>(std::max(rowBreak, groups.size() - rowBreak));
+    const int cell = std::min(30, (area.box.width() - (groupsInRow - 1) * groupGap) / widest - gap);
+    const QFont bitFont = fontOf(Face::MonoBold, cell);
+    int top = drawIntro(area, 19);
+    for (const auto& [from, to] :
+         {std::pair(qsizetype(0), rowBreak), std::pair(rowBreak, groups.size())}) {
+        const int width =
+            digitsIn(from, to) * (cell + gap) - gap + static_cast<int>(to - from - 1) * groupGap;
+        int x = area.box.center().x() - width / 2;
+        for (qsizetype g = from; g < to; ++g) {
+            for (QChar bit : groups[g]) {
+                area.canvas.drawTile(QRectF(x, top, cell, cell * 3 / 2), bit, bitFont,
+                                     palette::highlight, palette::ink, 3);
+                x += cell + gap;
+            }
+            x += groupGap - gap;
+        }
+        top += cell * 3 / 2 + 8;
+    }
+    top += 6;
     top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
                                 textOf(area.puzzle, QStringLiteral("hint")),
                                 fontOf(Face::SansBold, 18), area.accent, Qt::AlignHCenter) +

@@ -1,5 +1,5 @@
 // Puzzles about numbers: picture sums, sequences, the magic square, the pyramid, the doubling
-// board, the code lock and plain text riddles.
+// board, the code lock, the pair sums and plain text riddles.
 
 #include "Puzzles.h"
 
@@ -133,25 +133,36 @@ void drawSequence(const PuzzleArea& area)
     const int hintSpace =
         hint.isEmpty() ? 0 : hintGap + Canvas::textHeight(area.box.width(), hint, hintFont);
     const int count = static_cast<int>(terms.size());
-    const int gap = 14;
-    const int side = std::min(110, (area.box.width() - gap * (count - 1)) / count);
-    const int top = area.box.center().y() - (side + hintSpace) / 2;
-    int x = area.box.center().x() - (count * side + (count - 1) * gap) / 2;
+    const int gap = 10;
+    // One row, or two where that makes the tiles larger, so that the row fills the picture.
+    const auto sideFor = [&](int rows) {
+        const int perRow = (count + rows - 1) / rows;
+        return std::min({120, (area.box.width() - gap * (perRow - 1)) / perRow,
+                         (area.box.height() - hintSpace - gap * (rows - 1)) / rows});
+    };
+    const int rows = sideFor(2) > sideFor(1) ? 2 : 1;
+    const int side = sideFor(rows);
+    const int perRow = (count + rows - 1) / rows;
+    const int height = rows * side + (rows - 1) * gap;
+    const int top = area.box.center().y() - (height + hintSpace) / 2;
     const auto longest =
         std::max_element(terms.begin(), terms.end(), [](const auto& a, const auto& b) {
             return a.size() < b.size();
         })->size();
     const QFont font = fontOf(Face::SansBold, side * (longest > 2 ? 9 : 12) / 25);
-    for (const QString& term : terms) {
-        const bool asked = term == QStringLiteral("?");
-        area.canvas.drawTile(QRectF(x, top, side, side), term, font,
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const int x = area.box.center().x() - (inRow * side + (inRow - 1) * gap) / 2 +
+                      i % perRow * (side + gap);
+        const bool asked = terms[i] == QStringLiteral("?");
+        area.canvas.drawTile(QRectF(x, top + row * (side + gap), side, side), terms[i], font,
                              asked ? palette::highlight : tint(area.accent, 0.12),
                              asked ? palette::question : palette::ink, 10);
-        x += side + gap;
     }
     if (!hint.isEmpty()) {
         area.canvas.drawText(
-            QRect(area.box.left(), top + side + hintGap, area.box.width(), hintSpace - hintGap),
+            QRect(area.box.left(), top + height + hintGap, area.box.width(), hintSpace - hintGap),
             hint, hintFont, palette::muted, Qt::AlignHCenter);
     }
 }
@@ -303,12 +314,13 @@ void drawChessboard(const PuzzleArea& area)
             area.canvas.drawText(square.adjusted(0, 8, 0, 0), QString::number(1 << (cell - 1)),
                                  grains, palette::ink, Qt::AlignCenter);
         } else if (cell == asked) {
+            // Green like the cells it is counted with, its frame below the cell's number.
+            const QRect frame = square.adjusted(4, 14, -4, -3);
             painter.setPen(QPen(palette::question, 3));
-            painter.setBrush(palette::highlight);
-            painter.drawRect(square.adjusted(2, 2, -2, -2));
-            area.canvas.drawText(square.adjusted(0, 6, 0, 0), QStringLiteral("?"),
-                                 fontOf(Face::SansBold, side / 2), palette::question,
-                                 Qt::AlignCenter);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(frame);
+            area.canvas.drawText(frame, QStringLiteral("?"), fontOf(Face::SansBold, side * 2 / 5),
+                                 palette::question, Qt::AlignCenter);
         }
         area.canvas.drawText(square.adjusted(3, 1, 0, 0), QString::number(cell), small,
                              palette::ink);
@@ -454,24 +466,33 @@ void drawRiddle(const PuzzleArea& area)
                                Face::Sans, 24, palette::ink, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-void drawConversion(const PuzzleArea& area)
+void drawPairSums(const PuzzleArea& area)
 {
-    double amount = 1;
-    QStringList facts;
-    for (const QJsonValue& value : area.puzzle.value(QStringLiteral("steps")).toArray()) {
-        const QStringList step = stringsOf(value);
-        bool isNumber = false;
-        const double factor = step.value(1).toDouble(&isNumber);
-        if (step.size() != 3 || !isNumber) {
-            throw ContentError(QStringLiteral("a step is a unit, an amount with a decimal point "
-                                              "and the unit it is counted in"));
+    // Five weights, shown only by the sums of every pair. The solver's path: all ten sums hold
+    // each weight four times; the smallest sum is the two lightest, the largest the two
+    // heaviest, so the middle weight is what the total leaves; the second largest sum is the
+    // middle weight and the heaviest. With five weights no other set gives the same sums.
+    QList<int> weights = numbersOf(area.puzzle, QStringLiteral("weights"));
+    const QList<int> shown = numbersOf(area.puzzle, QStringLiteral("sums"));
+    std::sort(weights.begin(), weights.end());
+    QList<int> sums;
+    for (qsizetype i = 0; i < weights.size(); ++i) {
+        for (qsizetype j = i + 1; j < weights.size(); ++j) {
+            sums.append(weights[i] + weights[j]);
         }
-        amount *= factor;
-        facts.append(QStringLiteral("1 %1 = %2 %3").arg(step[0], step[1], step[2]));
     }
-    if (facts.isEmpty()) {
-        throw ContentError(QStringLiteral("\"steps\" must list the units"));
+    std::sort(sums.begin(), sums.end());
+    QList<int> sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    if (weights.size() != 5 || sorted != sums ||
+        std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        throw ContentError(
+            QStringLiteral("\"sums\" must be the ten different sums of five weights' pairs"));
     }
+    // The answer is worked out along that path, from the sums alone.
+    const int total = std::accumulate(sorted.begin(), sorted.end(), 0) / 4;
+    const int middle = total - sorted.first() - sorted.last();
+    const int heaviest = sorted[8] - middle;
     // The example shows the answer's form, so the answer is worked out in that form: as many
     // decimals as the example has, and the example's unit. A point, never a comma, so that no
     // solver reads the example as a whole number or writes a comma.
@@ -482,30 +503,27 @@ void drawConversion(const PuzzleArea& area)
         throw ContentError(
             QStringLiteral("the example is a number with a point, a space, its unit"));
     }
-    const auto decimals = static_cast<int>(parts.capturedLength(1));
     expectSolution(
-        QString::number(amount / numberOf(area.puzzle, QStringLiteral("scale")), 'f', decimals) +
+        QString::number(double(heaviest) / numberOf(area.puzzle, QStringLiteral("scale")), 'f',
+                        static_cast<int>(parts.capturedLength(1))) +
             parts.captured(2),
         area.answer);
 
-    QPainter& painter = area.canvas.painter();
-    // One line of facts, as large as fits the strip.
-    const int factHeight = QFontMetrics(fontOf(Face::Sans, 17)).height();
-    area.canvas.drawFittedText(QRect(area.box.left(), area.box.top(), area.box.width(), factHeight),
-                               facts.join(QStringLiteral("  ·  ")), Face::Sans, 17, palette::ink,
-                               Qt::AlignCenter);
-
-    const QRect bar(area.box.left(), area.box.top() + factHeight + 4, area.box.width(),
-                    area.box.bottom() - area.box.top() - factHeight - 4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tint(area.accent, 0.18));
-    painter.drawRoundedRect(bar, 6, 6);
-    const QFont exampleFont = fontOf(Face::MonoBold, 24);
-    const int tileWidth = QFontMetrics(exampleFont).horizontalAdvance(example) + 24;
-    const QRect tile(bar.right() - 6 - tileWidth, bar.top() + 4, tileWidth, bar.height() - 8);
+    // The text at the left, the sums in two rows of tiles at the right.
+    const int columns = static_cast<int>(shown.size()) / 2;
+    const int gap = 6;
+    const int tileWidth = 60;
+    const int tileHeight = (area.box.height() - gap) / 2;
+    const int tilesLeft = area.box.right() - columns * (tileWidth + gap) + gap;
     area.canvas.drawFittedText(
-        QRect(bar.left() + 10, bar.top() + 2, tile.left() - bar.left() - 20, bar.height() - 4),
-        textOf(area.puzzle, QStringLiteral("answerBar")), Face::Sans, 16, palette::ink,
+        QRect(area.box.left(), area.box.top(), tilesLeft - area.box.left() - 12, area.box.height()),
+        textOf(area.puzzle, QStringLiteral("text")), Face::Sans, 16, palette::ink,
         Qt::AlignLeft | Qt::AlignVCenter);
-    area.canvas.drawTile(tile, example, exampleFont, palette::blank, palette::ink, 4);
+    const QFont font = fontOf(Face::MonoBold, std::min(20, tileHeight * 3 / 4));
+    for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
+        area.canvas.drawTile(
+            QRectF(tilesLeft + i % columns * (tileWidth + gap),
+                   area.box.top() + i / columns * (tileHeight + gap), tileWidth, tileHeight),
+            QString::number(shown[i]), font, tint(area.accent, 0.12), palette::ink, 4);
+    }
 }

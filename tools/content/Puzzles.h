@@ -41,7 +41,7 @@ void drawPyramid(const PuzzleArea& area);
 void drawChessboard(const PuzzleArea& area);
 void drawCodeLock(const PuzzleArea& area);
 void drawRiddle(const PuzzleArea& area);
-void drawConversion(const PuzzleArea& area);
+void drawPairSums(const PuzzleArea& area);
 
 void drawSyllables(const PuzzleArea& area);
 void drawWordLengths(const PuzzleArea& area);
@@ -52,7 +52,8 @@ void drawAnagram(const PuzzleArea& area);
 
 void drawKeyboard(const PuzzleArea& area);
 void drawCaesar(const PuzzleArea& area);
+void drawStepCipher(const PuzzleArea& area);
+void drawGrille(const PuzzleArea& area);
 void drawPhoneKeypad(const PuzzleArea& area);
-void drawKeypadWord(const PuzzleArea& area);
 void drawMorse(const PuzzleArea& area);
 void drawPassword(const PuzzleArea& area);

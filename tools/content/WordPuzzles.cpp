@@ -124,7 +124,8 @@ void drawWordLengths(const PuzzleArea& area)
 
     QPainter& painter = area.canvas.painter();
     int top = drawIntro(area) + 10;
-    const QFont font = fontOf(Face::SerifBold, 32);
+    // Large enough to take two lines, so the sentence fills the picture.
+    const QFont font = fontOf(Face::SerifBold, 46);
     const QFontMetrics metrics(font);
     const int space = metrics.horizontalAdvance(u' ') * 2;
     QList<QStringList> lines{QStringList()};
@@ -138,8 +139,8 @@ void drawWordLengths(const PuzzleArea& area)
         lineWidth += (lines.last().isEmpty() ? 0 : space) + width;
         lines.last().append(word);
     }
-    const int box = 40;
-    const int lineHeight = metrics.height() + box + 24;
+    const int box = 50;
+    const int lineHeight = metrics.height() + box + 30;
     top += std::max(0, (area.box.bottom() - top - static_cast<int>(lines.size()) * lineHeight) / 2);
     for (const QStringList& line : lines) {
         int width = -space;
