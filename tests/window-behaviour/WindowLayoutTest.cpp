@@ -77,34 +77,40 @@ void expectWindowAtScale(WindowSetDriver& program, const DesignedWindow& designe
     }
 }
 
-class WindowLayoutTest : public ::testing::TestWithParam<Display>
+// A dpi, with the window font's character height and Tahoma's text height in it there as Windows
+// gives them.
+struct DpiCase
+{
+    const char* name;
+    DisplayFacts facts;
+    int windowFontPixels;
+    int textHeight;
+};
+
+void PrintTo(const DpiCase& dpi, std::ostream* out)
+{
+    *out << dpi.name;
+}
+
+class WindowLayoutTest : public ::testing::TestWithParam<DpiCase>
 {
 };
 
 TEST_P(WindowLayoutTest, EveryWindowIsTheDesignTimesItsTextHeightOverThirteen)
 {
-    const DisplayFacts& display = GetParam().facts;
-    const auto program = makeDriver(display);
+    const DpiCase& dpi = GetParam();
+    const auto program = makeDriver(dpi.facts);
+    const double scale = static_cast<double>(dpi.textHeight) / kTextHeightAt96Dpi;
     for (int number = 1; number <= kWindowCount; ++number) {
-        const Window window{number};
-        // At 96 dpi the design's own pixels; elsewhere the window font follows the dpi, and its
-        // text height with it.
-        double scale = 1;
-        if (display.dpi != 96) {
-            const int textHeight = program->textHeight(window);
-            EXPECT_GT(textHeight, kTextHeightAt96Dpi * display.dpi / 96 - 2);
-            scale = static_cast<double>(textHeight) / kTextHeightAt96Dpi;
-        }
-        expectWindowAtScale(*program, designedWindow(window), scale,
-                            static_cast<int>(std::lround(kWindowFontPixels * display.dpi / 96.0)));
+        expectWindowAtScale(*program, designedWindow(Window{number}), scale, dpi.windowFontPixels);
     }
 }
 
 // The rule's windows fit these screens: 120 dpi on 1920 × 1080 makes a stage window 1117 × 874.
 INSTANTIATE_TEST_SUITE_P(Dpi, WindowLayoutTest,
-                         ::testing::Values(Display{"dpi96", {96, {1920, 1080}}},
-                                           Display{"dpi120", {120, {1920, 1080}}},
-                                           Display{"dpi144", {144, {2560, 1600}}}),
+                         ::testing::Values(DpiCase{"dpi96", {96, {1920, 1080}}, 11, 13},
+                                           DpiCase{"dpi120", {120, {1920, 1080}}, 14, 17},
+                                           DpiCase{"dpi144", {144, {2560, 1600}}, 17, 21}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 bool inside(const Rect& inner, const Rect& outer)
