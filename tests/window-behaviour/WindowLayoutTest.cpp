@@ -4,8 +4,10 @@
 #include "DesignedWindows.h"
 #include "WindowSetDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace zeltir::behaviour {
 namespace {
@@ -77,40 +79,39 @@ void expectWindowAtScale(WindowSetDriver& program, const DesignedWindow& designe
     }
 }
 
-// A dpi, with the window font's character height and Tahoma's text height in it there as Windows
-// gives them.
-struct DpiCase
+// The window font's character height and Tahoma's text height in it at a dpi, as Windows gives
+// them.
+struct WindowFont
 {
-    const char* name;
-    DisplayFacts facts;
-    int windowFontPixels;
+    int dpi;
+    int pixels;
     int textHeight;
 };
 
-void PrintTo(const DpiCase& dpi, std::ostream* out)
-{
-    *out << dpi.name;
-}
+constexpr WindowFont kWindowFonts[] = {{96, 11, 13}, {120, 14, 17}, {144, 17, 21}};
 
-class WindowLayoutTest : public ::testing::TestWithParam<DpiCase>
+class WindowLayoutTest : public ::testing::TestWithParam<Display>
 {
 };
 
 TEST_P(WindowLayoutTest, EveryWindowIsTheDesignTimesItsTextHeightOverThirteen)
 {
-    const DpiCase& dpi = GetParam();
-    const auto program = makeDriver(dpi.facts);
-    const double scale = static_cast<double>(dpi.textHeight) / kTextHeightAt96Dpi;
+    const DisplayFacts& display = GetParam().facts;
+    const auto* font = std::find_if(std::begin(kWindowFonts), std::end(kWindowFonts),
+                                    [&](const WindowFont& at) { return at.dpi == display.dpi; });
+    ASSERT_NE(font, std::end(kWindowFonts));
+    const auto program = makeDriver(display);
+    const double scale = static_cast<double>(font->textHeight) / kTextHeightAt96Dpi;
     for (int number = 1; number <= kWindowCount; ++number) {
-        expectWindowAtScale(*program, designedWindow(Window{number}), scale, dpi.windowFontPixels);
+        expectWindowAtScale(*program, designedWindow(Window{number}), scale, font->pixels);
     }
 }
 
 // The rule's windows fit these screens: 120 dpi on 1920 × 1080 makes a stage window 1117 × 874.
 INSTANTIATE_TEST_SUITE_P(Dpi, WindowLayoutTest,
-                         ::testing::Values(DpiCase{"dpi96", {96, {1920, 1080}}, 11, 13},
-                                           DpiCase{"dpi120", {120, {1920, 1080}}, 14, 17},
-                                           DpiCase{"dpi144", {144, {2560, 1600}}, 17, 21}),
+                         ::testing::Values(Display{"dpi96", {96, {1920, 1080}}},
+                                           Display{"dpi120", {120, {1920, 1080}}},
+                                           Display{"dpi144", {144, {2560, 1600}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 bool inside(const Rect& inner, const Rect& outer)
