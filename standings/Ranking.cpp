@@ -10,10 +10,11 @@ namespace {
 
 // Recorded times are HH:MM:SS, so below 100 hours.
 constexpr std::uint32_t kSecondsBound = 100 * 3600;
+// Three groups of the stages from 0 to the last, each of times below the bound.
+static_assert(3 * (kStageCount + 1) * std::uint64_t{kSecondsBound} <= std::uint64_t{1} << 25);
 
 // Smaller sorts first: the group, then the stage from the highest, then the time, packed into
 // one number below 2^25.
-static_assert(3 * (kStageCount + 1) * std::uint64_t{kSecondsBound} <= std::uint64_t{1} << 25);
 std::uint32_t rankKey(const RunList& runs, std::size_t run)
 {
     const Reach reach = runs.reach(run);
