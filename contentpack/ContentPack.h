@@ -15,7 +15,7 @@ namespace zeltir {
 // an organiser made; nothing else carries answers or pictures.
 
 // The title picture, stage 1 … 20, the finish picture.
-inline constexpr std::size_t kContestPictureCount = 22;
+inline constexpr std::size_t kContestPictureCount = kStageCount + 2;
 
 // Its pictures are Bytes: strings of their own in content being made (ContestContent), views into
 // the bytes it was read from in content read from a program (ContentView), which copies none.

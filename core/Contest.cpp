@@ -1,7 +1,6 @@
 #include "Contest.h"
 
 #include "ClockText.h"
-#include "StageExits.h"
 #include "Windows1251.h"
 
 namespace zeltir {
@@ -18,17 +17,17 @@ Contest::Contest(ScreenSet& screens, ResultFileOptions resultFiles, StageAnswers
 
 std::string Contest::clock() const
 {
-    return screens_.title(Window::Form3);
+    return screens_.title(kClockWindow);
 }
 
 void Contest::StartRun()
 {
     screens_.hide(Window::Form2);
-    screens_.setTitle(Window::Form3, std::string(kClockStart));
+    screens_.setTitle(kClockWindow, std::string(kClockStart));
     progress_.stageLabel = "1";
     progress_.recordedTime = clock();
     progress_.finishStatus = kEarlyStatus;
-    screens_.show(Window::Form3);
+    screens_.show(stageWindow(1));
 }
 
 void Contest::SubmitAnswer(int stage)
@@ -52,7 +51,7 @@ void Contest::SubmitAnswer(int stage)
 
 void Contest::OnClockTick()
 {
-    screens_.setTitle(Window::Form3, ClockStep(clock()));
+    screens_.setTitle(kClockWindow, ClockStep(clock()));
     if (clock() != kTimeLimit) {
         return;
     }
@@ -70,11 +69,11 @@ void Contest::LeaveBeforeStart()
 
 void Contest::LeaveStage(int stage)
 {
-    const StageExit& exit = kStageExits.at(static_cast<std::size_t>(stage - 1));
-    if (exit.recordsClock) {
+    const Stage& left = stageRow(stage);
+    if (left.exitRecordsClock) {
         progress_.recordedTime = clock();
     }
-    screens_.message(ExitSummary(exit.spacedSummary));
+    screens_.message(ExitSummary(left.exitWording));
     FinishRun();
 }
 
@@ -101,9 +100,9 @@ void Contest::WriteResultLine()
                  toWindows1251(ResultLine(fields, progress_)) + "\r\n");
 }
 
-std::string Contest::ExitSummary(bool stageOneWording) const
+std::string Contest::ExitSummary(ExitWording wording) const
 {
-    std::string summary = stageOneWording ? "Ваше время: " : "Ваше время:";
+    std::string summary = wording == ExitWording::SpaceAfterColon ? "Ваше время: " : "Ваше время:";
     summary += progress_.recordedTime;
     summary += "   Ваш этап №: ";
     summary += progress_.stageLabel;

@@ -20,7 +20,8 @@ class Contest
     // The stage now shown ("1".."20"), "0" after leaving from the registration window, or
     // "Зельтир завершен" once stage 20 is solved; empty before the start.
     const std::string& StageLabel() const { return progress_.stageLabel; }
-    // The clock when the run started, the last stage was solved, or stage 4 or 10 was left.
+    // The clock when the run started, the last stage was solved, or a stage whose exit records
+    // the clock was left.
     const std::string& RecordedTime() const { return progress_.recordedTime; }
     // "досрочно" from the start on, "   Время истекло!" after the time-out.
     const std::string& FinishStatus() const { return progress_.finishStatus; }
@@ -31,7 +32,8 @@ class Contest
     // answer or the master code, and otherwise changes nothing. Each press derives the field's
     // text once.
     void SubmitAnswer(int stage);
-    // The stage-1 timer: advances the clock and ends the run when it reaches the time limit.
+    // The clock window's timer: advances the clock and ends the run when it reaches the time
+    // limit.
     void OnClockTick();
 
     // The registration window's "Выход".
@@ -47,9 +49,9 @@ class Contest
     // Appends the run's line to the school's result file; throws IoError on failure.
     void WriteResultLine();
 
-    // "Ваше время:" + RecordedTime + "   Ваш этап №: " + StageLabel; stage 1's own wording has
-    // a space after the colon.
-    std::string ExitSummary(bool stageOneWording = false) const;
+    // "Ваше время:" + RecordedTime + "   Ваш этап №: " + StageLabel, with a space after the
+    // colon in the other wording.
+    std::string ExitSummary(ExitWording wording = ExitWording::Plain) const;
 
   private:
     std::string clock() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StageTable.h"
+
 #include <string>
 
 namespace zeltir {
@@ -41,14 +43,25 @@ enum class Control
     Label1
 };
 
-inline constexpr int kWindowCount = 23;
-inline constexpr int kStageCount = 20;
+// The title and registration windows, one window a stage, the finish window.
+inline constexpr int kWindowCount = kStageCount + 3;
+static_assert(static_cast<int>(Window::Form23) == kWindowCount);
 
 // The window of stage n (1..20): Form3 for stage 1, Form22 for stage 20.
 constexpr Window stageWindow(int stage)
 {
     return Window{static_cast<int>(Window::Form3) + stage - 1};
 }
+
+// The stage (1..20) whose window this is; 0 for the other windows.
+constexpr int stageOf(Window window)
+{
+    const int stage = static_cast<int>(window) - static_cast<int>(stageWindow(1)) + 1;
+    return stage >= 1 && stage <= kStageCount ? stage : 0;
+}
+
+// The window whose title is the contest clock.
+inline constexpr Window kClockWindow = stageWindow(kClockStage);
 
 // The object name of a window or control: "Form3", "Edit1".
 std::string windowName(Window window);

@@ -217,7 +217,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_CLOSE:
-        // The close box of Form6, the system menu or Alt+F4.
+        // The close box, the system menu or Alt+F4.
         behaviour.requestClose(design_.window, design_.frame);
         return 0;
     default:

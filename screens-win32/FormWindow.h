@@ -80,7 +80,7 @@ class FormWindow
     HWND focus_ = nullptr;
 };
 
-// The style of a window's frame: a caption, with the system menu and close box for Form6.
+// The style of a window's frame: a caption, with the system menu and close box where it has one.
 DWORD frameStyle(windowset::Frame frame);
 
 } // namespace zeltir::win32

@@ -1,6 +1,7 @@
 #include "LineParser.h"
 
 #include "ResultLine.h"
+#include "StageTable.h"
 #include "Windows1251.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace zeltir::standings {
 namespace {
-
-constexpr int kLastStage = 20;
 
 // The pieces are a few bytes long and compared many times a line: a word at a time in place,
 // the last word overlapping the one before, is quicker than a call or a loop over the bytes.
@@ -145,7 +144,7 @@ int stageNumber(std::string_view label)
         return 0;
     }
     const int number = label.size() == 1 ? label[0] - '0' : (label[0] - '0') * 10 + label[1] - '0';
-    return number <= kLastStage ? number : 0;
+    return number <= kStageCount ? number : 0;
 }
 
 LineError error(std::string reason)
@@ -202,7 +201,7 @@ std::optional<LineError> readStartedTail(std::string_view& rest, const LinePiece
     } else {
         entry.stage = stageNumber(label);
         if (entry.stage == 0) {
-            return error("этап " + quoted(label) + " не от 1 до " + std::to_string(kLastStage));
+            return error("этап " + quoted(label) + " не от 1 до " + std::to_string(kStageCount));
         }
         entry.reach = Reach::Stage;
     }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Ranking.h"
+#include "StageTable.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace zeltir::standings {
-
-inline constexpr int kStageCount = 20;
 
 // How many runs got to one stage (or to the finish), and how the runs that ended there ended.
 struct StageBar

@@ -1,14 +1,17 @@
 #include "Ranking.h"
 
+#include "StageTable.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace zeltir::standings {
 namespace {
 
-constexpr int kHighestStage = 20;
 // Recorded times are HH:MM:SS, so below 100 hours.
 constexpr std::uint32_t kSecondsBound = 100 * 3600;
+// Three groups of the stages from 0 to the last, each of times below the bound.
+static_assert(3 * (kStageCount + 1) * std::uint64_t{kSecondsBound} <= std::uint64_t{1} << 25);
 
 // Smaller sorts first: the group, then the stage from the highest, then the time, packed into
 // one number below 2^25.
@@ -16,10 +19,10 @@ std::uint32_t rankKey(const RunList& runs, std::size_t run)
 {
     const Reach reach = runs.reach(run);
     const std::uint32_t group = reach == Reach::Finished ? 0 : reach == Reach::Stage ? 1 : 2;
-    const auto stagesBelowTop = static_cast<std::uint32_t>(kHighestStage - runs.stage(run));
+    const auto stagesBelowTop = static_cast<std::uint32_t>(kStageCount - runs.stage(run));
     const auto seconds =
         static_cast<std::uint32_t>(reach == Reach::NeverStarted ? 0 : runs.timeSeconds(run));
-    return (group * (kHighestStage + 1) + stagesBelowTop) * kSecondsBound + seconds;
+    return (group * (kStageCount + 1) + stagesBelowTop) * kSecondsBound + seconds;
 }
 
 struct Keyed

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StageTable.h"
+
 #include <array>
 #include <string_view>
 
@@ -49,6 +51,7 @@ inline constexpr std::array kStagePictures{
     PictureFile{"stage19.jpg", PictureFormat::Jpeg, 768, 100},
     PictureFile{"stage20.jpg", PictureFormat::Jpeg, 768, 217},
 };
+static_assert(kStagePictures.size() == kStageCount);
 
 // The title screen's picture, drawn at its own size from the box's top-left corner.
 inline constexpr PictureFile kTitlePicture{"title.jpg", PictureFormat::Jpeg, 689, 457};

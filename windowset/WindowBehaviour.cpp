@@ -4,12 +4,6 @@
 
 namespace zeltir::windowset {
 
-int stageOf(Window window)
-{
-    const int stage = static_cast<int>(window) - static_cast<int>(Window::Form3) + 1;
-    return stage >= 1 && stage <= kStageCount ? stage : 0;
-}
-
 WindowBehaviour::WindowBehaviour(NativeWindows& windows, ResultFileOptions resultFiles,
                                  StageAnswers answers)
     : windows_(windows), contest_(*this, std::move(resultFiles), std::move(answers))
@@ -82,11 +76,11 @@ void WindowBehaviour::openRegistration()
 void WindowBehaviour::tick(Window window)
 {
     guarded([&] {
-        if (window == Window::Form3) {
+        if (window == kClockWindow) {
             contest_.OnClockTick();
         } else {
             // Mirrored whether the window is shown or not; it may lag the clock by a tick.
-            setTitle(window, title(Window::Form3));
+            setTitle(window, title(kClockWindow));
         }
     });
 }

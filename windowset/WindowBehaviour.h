@@ -25,12 +25,12 @@ class WindowBehaviour : public ScreenSet
 
     // A push button of the window was pressed; `handler` is the one the table gives it.
     void press(Window window, Handler handler);
-    // A tick of a stage window's Timer1: stage 1 advances the clock, the others copy Form3's
-    // title, the clock, into their own.
+    // A tick of a stage window's Timer1: the clock window's advances the clock, the others copy
+    // its title, the clock, into their own.
     void tick(Window window);
     // The close box, the system menu or the window manager asks to close the window. A window
-    // without a close box refuses; Form6's close box only hides it. Returns whether the close
-    // was taken.
+    // without a close box refuses; a stage window's close box only hides it. Returns whether the
+    // close was taken.
     bool requestClose(Window window, Frame frame);
 
     void show(Window window) override;
@@ -57,8 +57,5 @@ class WindowBehaviour : public ScreenSet
     bool endRequested_ = false;
     bool ended_ = false;
 };
-
-// The stage (1..20) whose window this is; 0 for the other windows.
-int stageOf(Window window);
 
 } // namespace zeltir::windowset

@@ -8,13 +8,14 @@
 namespace zeltir::windowset {
 namespace {
 
-static_assert(kStagePictures.size() == kStageCount && kStageRows.size() == kStageCount);
-
 constexpr Font kHeadingFont{27};
 constexpr Font kButtonFont{16, true};
 constexpr Size kLargeClient{854, 668};
 constexpr Box kLargePictureBox{20, 47, 810, 540};
 constexpr Box kExitButtonBox{740, 8, 90, 33};
+// A stage's heading "Этап №n", wider once n has two digits.
+constexpr int kNarrowHeading = 112;
+constexpr int kWideHeading = 127;
 
 WindowDesign titleWindow()
 {
@@ -90,11 +91,13 @@ WindowDesign registrationWindow()
             false};
 }
 
-WindowDesign stageWindow(const StageRow& row)
+WindowDesign stageWindow(int stage)
 {
-    const Window window = zeltir::stageWindow(row.stage);
-    // Stage 1's title is the clock itself; the others show their name until their first tick.
-    std::string title = row.stage == 1 ? std::string(kClockStart) : windowName(window);
+    const Window window = zeltir::stageWindow(stage);
+    const Stage& row = stageRow(stage);
+    // The clock window's title is the clock itself; the others show their name until their
+    // first tick.
+    std::string title = row.clockWindow ? std::string(kClockStart) : windowName(window);
     std::vector<std::string_view> tabOrder{"Edit1", "Button1", "Button2"};
     if (row.focus == StageFocus::Exit) {
         std::reverse(tabOrder.begin(), tabOrder.end());
@@ -102,15 +105,15 @@ WindowDesign stageWindow(const StageRow& row)
     return {window,
             kLargeClient,
             std::move(title),
-            row.frame,
-            row.picture,
+            row.closeBox ? Frame::SystemMenuAndCloseBox : Frame::NoCaptionButtons,
+            kStagePictures.at(static_cast<std::size_t>(stage - 1)),
             PicturePlacement::Centred,
             {
                 {ControlKind::Picture, "Image1", kLargePictureBox, {}},
                 {ControlKind::CentredLabel,
                  "Label1",
-                 {352, 8, row.headingWidth, 33},
-                 "Этап №" + std::to_string(row.stage),
+                 {352, 8, stage < 10 ? kNarrowHeading : kWideHeading, 33},
+                 "Этап №" + std::to_string(stage),
                  kHeadingFont,
                  Colour::Red},
                 {ControlKind::CentredLabel,
@@ -165,7 +168,6 @@ WindowDesign finishWindow()
 
 WindowDesign windowDesign(Window window)
 {
-    const int number = static_cast<int>(window);
     if (window == Window::Form1) {
         return titleWindow();
     }
@@ -175,7 +177,7 @@ WindowDesign windowDesign(Window window)
     if (window == Window::Form23) {
         return finishWindow();
     }
-    return stageWindow(kStageRows.at(static_cast<std::size_t>(number - 3)));
+    return stageWindow(stageOf(window));
 }
 
 const ControlDesign& controlDesign(const WindowDesign& window, std::string_view name)

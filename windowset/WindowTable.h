@@ -86,7 +86,7 @@ struct ControlDesign
 enum class Frame
 {
     NoCaptionButtons, // a title bar and nothing else: no system menu, minimise, maximise or close
-    SystemMenuAndCloseBox // stage 4's Form6: its close box only hides it, as any window but Form1
+    SystemMenuAndCloseBox // a stage the stage table gives a close box: it only hides the window
 };
 
 enum class PicturePlacement
@@ -101,8 +101,8 @@ struct WindowDesign
 {
     Window window;
     Size clientSize;
-    // The title at creation. Stage 1's is the contest clock; stages 2 to 20 replace theirs with the
-    // clock at their timer's first tick.
+    // The title at creation. The clock window's is the contest clock; the other stages replace
+    // theirs with the clock at their timer's first tick.
     std::string title;
     Frame frame;
     PictureFile picture;
@@ -121,50 +121,6 @@ inline constexpr int kTimerIntervalMs = 1000;
 WindowDesign windowDesign(Window window);
 // The control of that name; the window must have it.
 const ControlDesign& controlDesign(const WindowDesign& window, std::string_view name);
-
-// Which control of a stage window has the focus when it is shown.
-enum class StageFocus
-{
-    Answer, // tab order Edit1, Button1, Button2
-    Exit    // tab order Button2, Button1, Edit1: Enter or Space straight away presses "Выход"
-};
-
-// What sets one stage window apart from the other nineteen; the rest of its layout is common.
-struct StageRow
-{
-    int stage;
-    PictureFile picture;
-    // Label1 "Этап №n": wider once n has two digits.
-    int headingWidth;
-    StageFocus focus;
-    Frame frame;
-};
-
-inline constexpr int kNarrowHeading = 112;
-inline constexpr int kWideHeading = 127;
-
-inline constexpr std::array<StageRow, 20> kStageRows{{
-    {1, kStagePictures[0], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {2, kStagePictures[1], kNarrowHeading, StageFocus::Exit, Frame::NoCaptionButtons},
-    {3, kStagePictures[2], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {4, kStagePictures[3], kNarrowHeading, StageFocus::Answer, Frame::SystemMenuAndCloseBox},
-    {5, kStagePictures[4], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {6, kStagePictures[5], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {7, kStagePictures[6], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {8, kStagePictures[7], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {9, kStagePictures[8], kNarrowHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {10, kStagePictures[9], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {11, kStagePictures[10], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {12, kStagePictures[11], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {13, kStagePictures[12], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {14, kStagePictures[13], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {15, kStagePictures[14], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {16, kStagePictures[15], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {17, kStagePictures[16], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {18, kStagePictures[17], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {19, kStagePictures[18], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-    {20, kStagePictures[19], kWideHeading, StageFocus::Answer, Frame::NoCaptionButtons},
-}};
 
 // The registration window's class list (ComboBox1), added by "Регистрация" rather than at
 // creation, and the height of its items.

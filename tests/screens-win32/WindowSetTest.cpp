@@ -58,12 +58,13 @@ TEST(WindowSetTest, AWindowShownAgainIsLeftWhereItWas)
     EXPECT_EQ(frame.top, 20);
 }
 
-TEST(WindowSetTest, ApplicationTitleIsTheFileNameUpToItsFirstDotWithTheRestLowerCased)
+// The rule's own cases are the window rules' test; here the file name is taken from the path,
+// with either separator, and turned to and from UTF-16.
+TEST(WindowSetTest, ApplicationTitleIsTheRuleOverTheFileNameWithoutItsFolder)
 {
     const std::pair<std::wstring_view, std::wstring_view> cases[] = {
         {L"C:\\contest\\zeltir.exe", L"zeltir"},
-        {L"D:\\ZELTIR.EXE", L"Zeltir"},
-        {L"Zeltir.Test.exe", L"Zeltir"},
+        {L"zeltir.exe", L"zeltir"},
         {L"C:/folder.with.dots/ЗЕЛЬТИР.exe", L"Зельтир"},
     };
     for (const auto& [path, title] : cases) {

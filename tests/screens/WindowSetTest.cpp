@@ -497,16 +497,11 @@ void WindowSetTest::applicationTitle_data()
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("plain") << "/usr/bin/zeltir"
-                           << "zeltir";
-    QTest::newRow("capitals after the first") << "/opt/ZELTIR"
-                                              << "Zeltir";
-    QTest::newRow("from the first dot on") << "/tmp/Zeltir.Test.exe"
-                                           << "Zeltir";
-    QTest::newRow("first letter kept") << "zELTIR.bin"
-                                       << "zeltir";
-    QTest::newRow("Cyrillic") << "/home/ЗЕЛЬТИР.exe"
-                              << "Зельтир";
+    // The rule's own cases are the window rules' test; here the file name is taken from the path.
+    QTest::newRow("folder dropped") << "/usr/bin/zeltir"
+                                    << "zeltir";
+    QTest::newRow("dotted folder, Cyrillic name") << "/home/конкурс.2013/ЗЕЛЬТИР.exe"
+                                                  << "Зельтир";
 }
 
 void WindowSetTest::applicationTitle()

@@ -1,5 +1,6 @@
-// A failure inside a handler is reported in the program's error report, with the full stop rule
-// for its text, and the participant stays where they were.
+// A failure inside a handler is reported in the program's error report, its text as the window
+// rules word it (their test holds the full stop rule's cases), and the participant stays where
+// they were.
 
 #include "ContestSteps.h"
 #include "IoError.h"
@@ -28,7 +29,7 @@ class ErrorReportTest : public ::testing::TestWithParam<Failure>
 {
 };
 
-TEST_P(ErrorReportTest, TheReportEndsWithAFullStopOnlyWhenTheLastCharacterSortsAfterIt)
+TEST_P(ErrorReportTest, IsShownWithTheApplicationTitleAndAnIconOverTheWindowItCameFrom)
 {
     const auto program = makeDriver();
     const std::vector<MessageSeen> shown = program->reportOf(GetParam().fail);
@@ -39,17 +40,13 @@ TEST_P(ErrorReportTest, TheReportEndsWithAFullStopOnlyWhenTheLastCharacterSortsA
     EXPECT_EQ(program->visibleWindows(), std::vector<std::string>{"Form3"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, ErrorReportTest,
-    ::testing::Values(
-        Failure{"ioErrorByCode", [] { throw IoError(kFileLocked); }, "I/O error 32."},
-        Failure{"ioErrorByName", [] { throw IoError(kAccessDenied); }, "File access denied."},
-        Failure{"otherFailure", [] { throw std::runtime_error("no converter"); }, "no converter."},
-        Failure{"otherFailureEndingInAFullStop", [] { throw std::runtime_error("Диск отключён."); },
-                "Диск отключён."},
-        Failure{"otherFailureEndingBelowTheFullStop",
-                [] { throw std::runtime_error("Нет места!"); }, "Нет места!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, ErrorReportTest,
+                         ::testing::Values(Failure{"ioError", [] { throw IoError(kAccessDenied); },
+                                                   "File access denied."},
+                                           Failure{"otherFailureInCyrillic",
+                                                   [] { throw std::runtime_error("Нет места"); },
+                                                   "Нет места."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailedWriteTest, AFolderInTheFilesPlaceIsReportedAndExitCanBePressedAgain)
 {

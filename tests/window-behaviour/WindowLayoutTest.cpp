@@ -4,8 +4,10 @@
 #include "DesignedWindows.h"
 #include "WindowSetDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace zeltir::behaviour {
 namespace {
@@ -77,6 +79,17 @@ void expectWindowAtScale(WindowSetDriver& program, const DesignedWindow& designe
     }
 }
 
+// The window font's character height and Tahoma's text height in it at a dpi, as Windows gives
+// them.
+struct WindowFont
+{
+    int dpi;
+    int pixels;
+    int textHeight;
+};
+
+constexpr WindowFont kWindowFonts[] = {{96, 11, 13}, {120, 14, 17}, {144, 17, 21}};
+
 class WindowLayoutTest : public ::testing::TestWithParam<Display>
 {
 };
@@ -84,19 +97,13 @@ class WindowLayoutTest : public ::testing::TestWithParam<Display>
 TEST_P(WindowLayoutTest, EveryWindowIsTheDesignTimesItsTextHeightOverThirteen)
 {
     const DisplayFacts& display = GetParam().facts;
+    const auto* font = std::find_if(std::begin(kWindowFonts), std::end(kWindowFonts),
+                                    [&](const WindowFont& at) { return at.dpi == display.dpi; });
+    ASSERT_NE(font, std::end(kWindowFonts));
     const auto program = makeDriver(display);
+    const double scale = static_cast<double>(font->textHeight) / kTextHeightAt96Dpi;
     for (int number = 1; number <= kWindowCount; ++number) {
-        const Window window{number};
-        // At 96 dpi the design's own pixels; elsewhere the window font follows the dpi, and its
-        // text height with it.
-        double scale = 1;
-        if (display.dpi != 96) {
-            const int textHeight = program->textHeight(window);
-            EXPECT_GT(textHeight, kTextHeightAt96Dpi * display.dpi / 96 - 2);
-            scale = static_cast<double>(textHeight) / kTextHeightAt96Dpi;
-        }
-        expectWindowAtScale(*program, designedWindow(window), scale,
-                            static_cast<int>(std::lround(kWindowFontPixels * display.dpi / 96.0)));
+        expectWindowAtScale(*program, designedWindow(Window{number}), scale, font->pixels);
     }
 }
 

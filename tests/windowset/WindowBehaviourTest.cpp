@@ -205,8 +205,8 @@ class ErrorReport : public WindowBehaviourTest, public ::testing::WithParamInter
 {
 };
 
-// Any failure of a handler reaches the participant as the error report, worded by one rule: a
-// full stop is added when the text's last character sorts after it. Nothing closes or ends.
+// Any failure of a handler, a result file's or another, reaches the participant as the error
+// report, worded by the full stop rule (its cases are the core's). Nothing closes or ends.
 TEST_P(ErrorReport, IsTheFailuresTextWithTheFullStopRule)
 {
     windows.failRead = GetParam().fail;
@@ -217,15 +217,9 @@ TEST_P(ErrorReport, IsTheFailuresTextWithTheFullStopRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ErrorReport,
-    ::testing::Values(
-        FailureCase{"IoError", [] { throw IoError(kFileLocked); }, "I/O error 32."},
-        FailureCase{"IoErrorNamed", [] { throw IoError(kAccessDenied); }, "File access denied."},
-        FailureCase{"OtherFailure", [] { throw std::runtime_error("no converter"); },
-                    "no converter."},
-        FailureCase{"EndingInAFullStop", [] { throw std::runtime_error("Stopped."); }, "Stopped."},
-        // "!" sorts before ".", so it takes none.
-        FailureCase{"EndingBeforeTheFullStop", [] { throw std::runtime_error("Stopped!"); },
-                    "Stopped!"}),
+    ::testing::Values(FailureCase{"IoError", [] { throw IoError(kFileLocked); }, "I/O error 32."},
+                      FailureCase{"OtherFailure", [] { throw std::runtime_error("no converter"); },
+                                  "no converter."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(WindowBehaviourTest, AFailedWriteIsReportedAndLeavesTheProgramRunning)

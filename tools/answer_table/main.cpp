@@ -6,6 +6,7 @@
 #include "AnswerDerivation.h"
 #include "AnswerForms.h"
 #include "ContentPictures.h"
+#include "StageTable.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kStageCount = 20;
+using zeltir::kStageCount;
 
 [[noreturn]] void fail(const QString& why)
 {

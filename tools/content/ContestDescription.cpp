@@ -1,12 +1,14 @@
 #include "ContestDescription.h"
 
+#include "StageTable.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
 
-constexpr int kStageCount = 20;
+using zeltir::kStageCount;
 
 QJsonValue memberOf(const QJsonObject& object, const QString& key)
 {

@@ -2,6 +2,7 @@
 // appends its result line to a real result file in the current folder.
 
 #include "AnswerDerivation.h"
+#include "ClockText.h"
 #include "Contest.h"
 #include "ContestAnswers.h"
 #include "IoError.h"
@@ -18,7 +19,7 @@ using namespace zeltir;
 class PrintedScreens : public ScreenSet
 {
   public:
-    PrintedScreens() { titles_[Window::Form3] = "00:00:00"; }
+    PrintedScreens() { titles_[kClockWindow] = std::string(kClockStart); }
 
     void show(Window window) override { std::cout << "show  " << windowName(window) << '\n'; }
     void hide(Window window) override { std::cout << "hide  " << windowName(window) << '\n'; }
