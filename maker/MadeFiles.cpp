@@ -22,7 +22,7 @@ Staging stagingIn(const fs::path& folder, std::string_view programName,
 {
     const std::string preview(previewName);
     return {folder / pathOf("." + preview + ".new"), folder / pathOf("." + preview + ".old"),
-            folder / pathOf(std::string(programName) + ".new")};
+            folder / pathOf("." + std::string(programName) + ".new")};
 }
 
 void removeAll(const fs::path& path)
