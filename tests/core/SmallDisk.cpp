@@ -43,6 +43,11 @@ bool SmallDisk::fill()
     return error == ENOSPC;
 }
 
+bool SmallDisk::makeReadOnly()
+{
+    return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 void SmallDisk::makeRoom()
 {
     std::filesystem::remove(folder_ / "filler");

@@ -22,6 +22,8 @@ class SmallDisk
 
     // Takes every free byte of the disk; true when the disk is then full.
     bool fill();
+    // Mounts the disk again read-only, as a folder the user may not write; true when it is.
+    bool makeReadOnly();
     void makeRoom();
 
   private:
