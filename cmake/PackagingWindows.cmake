@@ -1,9 +1,9 @@
 # `cpack` in the Windows build folder makes zeltir-<version>-windows-x64.zip: zeltir.exe,
-# zeltir-maker.exe (which makes a new zeltir.exe from the one beside it, so both stay in one
-# folder), zeltir-standings.exe, the organisers' README.txt (Russian, UTF-8 with a byte order mark
-# and CR LF line ends, as Notepad on Windows 7 reads it) and the sample contest folder `пример`,
-# its answers.txt with CR LF line ends too. The zip marks its names as UTF-8, so the folder keeps
-# its Cyrillic name.
+# zeltir-maker.exe (which carries the zeltir.exe it makes new ones from, so it works wherever it
+# is copied), zeltir-standings.exe, the organisers' README.txt (Russian, UTF-8 with a byte order
+# mark and CR LF line ends, as Notepad on Windows 7 reads it) and the sample contest folder
+# `пример`, its answers.txt with CR LF line ends too. The zip marks its names as UTF-8, so the
+# folder keeps its Cyrillic name.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME zeltir)
 set(CPACK_PACKAGE_FILE_NAME zeltir-${PROJECT_VERSION}-windows-x64)

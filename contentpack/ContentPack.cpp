@@ -120,8 +120,7 @@ std::variant<ContentView, ContentFault> unpack(std::string_view packed)
         }
         picture = reader.take(size);
     }
-    // Argon2id takes no less than 8 KiB and one pass.
-    if (!reader.atEnd() || answers.cost.memoryKiB < 8 || answers.cost.passes < 1) {
+    if (!reader.atEnd() || !isDerivationCost(answers.cost.memoryKiB, answers.cost.passes)) {
         return ContentFault::Damaged;
     }
     return content;

@@ -20,6 +20,12 @@ struct DerivationCost
     std::uint32_t passes;
 };
 
+// Whether Argon2id takes the cost: at least 8 KiB of memory and one pass, each within 32 bits.
+constexpr bool isDerivationCost(std::uint64_t memoryKiB, std::uint64_t passes)
+{
+    return memoryKiB >= 8 && memoryKiB <= UINT32_MAX && passes >= 1 && passes <= UINT32_MAX;
+}
+
 // Starts the derivation library. Called once at start-up, before any window; throws
 // std::runtime_error when the library cannot run, so the program stops with a clear message
 // instead of failing at the first answer.

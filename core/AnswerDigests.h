@@ -3,6 +3,8 @@
 #include "AnswerDerivation.h"
 #include "Window.h"
 
+#include <string_view>
+
 namespace zeltir {
 
 // What a typed text is checked against: the Argon2id digests of the stage answers and of the
@@ -15,5 +17,13 @@ struct AnswerTable
     std::array<AnswerDigest, kStageCount> stageDigests;
     AnswerDigest masterCodeDigest;
 };
+
+// The table of the answers with the salt at the cost: the one derivation of a contest's content,
+// for the build's contest and an organiser's alike. The twenty-one derivations run on two
+// threads. Throws std::runtime_error when the library fails.
+AnswerTable deriveAnswerTable(const std::array<std::string_view, kStageCount>& stageAnswers,
+                              std::string_view masterCode,
+                              const std::array<std::uint8_t, kAnswerSaltSize>& salt,
+                              DerivationCost cost);
 
 } // namespace zeltir

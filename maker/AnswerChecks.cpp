@@ -1,98 +1,113 @@
 #include "AnswerChecks.h"
 
 #include "AnswerForms.h"
+#include "AnswerRules.h"
 #include "GuessTime.h"
-#include "SecretText.h"
-#include "Windows1251.h"
+#include "SampleAnswers.h"
 
 #include <algorithm>
 
 namespace zeltir::maker {
+namespace {
 
-bool isDefaultMasterCode(std::string_view code)
+char lowerLatin(char c)
 {
-    // Kept reversed: the secret scan looks for the build's master code, by default this one, in
-    // every program the build makes. It is public all the same.
-    constexpr std::string_view kReversed = ZELTIR_DEFAULT_MASTER_CODE_REVERSED;
-    return std::equal(code.rbegin(), code.rend(), kReversed.begin(), kReversed.end());
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-namespace {
+bool sameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerLatin(x) == lowerLatin(y); });
+}
 
 void problem(Report& report, int line, std::string text)
 {
     report.problems.push_back({std::string(kAnswersFileName), line, std::move(text)});
 }
 
-std::size_t characterCount(std::string_view utf8)
+void warning(Report& report, int line, std::string text)
 {
-    return codePoints(utf8).value_or(std::u32string()).size();
+    report.warnings.push_back({std::string(kAnswersFileName), line, std::move(text)});
 }
 
-void checkNotInProgram(const AnswerLine& entry, const std::string& what,
-                       std::string_view programTexts, Report& report)
+std::array<std::string_view, kStageCount> stageTexts(const OrganiserAnswers& answers)
 {
-    if (characterCount(entry.text) >= kShortestSecret && holdsText(programTexts, entry.text)) {
-        problem(report, entry.line,
-                what + " стоит в собственных текстах программы, где его прочтёт любой: "
-                       "выберите другой");
+    std::array<std::string_view, kStageCount> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = answers.stages[i] ? std::string_view(answers.stages[i]->text) : "";
     }
+    return texts;
 }
 
-void checkMasterCode(const AnswerLine& code, const OrganiserAnswers& answers,
-                     std::string_view programTexts, Report& report)
+void checkMasterCode(const AnswerLine& code, const OrganiserAnswers& answers, Report& report)
 {
-    if (code.text.empty()) {
-        problem(report, code.line, "мастер-код пуст: он открыл бы любой этап пустым полем");
-        return;
+    const std::vector<std::string> problems = masterCodeProblems(code.text, stageTexts(answers));
+    for (const std::string& text : problems) {
+        problem(report, code.line, text);
     }
-    if (fromWindows1251(toWindows1251(code.text)) != code.text) {
-        problem(report, code.line,
-                "в мастер-коде есть знак, которого нет в кодировке Windows-1251: его нельзя "
-                "набрать в программе");
-    }
-    if (isDefaultMasterCode(code.text)) {
+    if (isPublicMasterCode(code.text)) {
         problem(report, code.line,
                 "мастер-код " + code.text +
-                    " общеизвестен (он напечатан в описании программы): выберите свой");
+                    " общеизвестен (он напечатан в описании программы или в образце): "
+                    "придумайте свой");
+    } else if (problems.empty() &&
+               codePoints(code.text).value_or(std::u32string()).size() < kShortMasterCode) {
+        warning(report, code.line,
+                "мастер-код короче " + std::to_string(kShortMasterCode) +
+                    " знаков: все коды такой длины из таких знаков перебираются на "
+                    "восьмиядерном компьютере за " +
+                    guessTime(code.text) +
+                    ". Код из 8 случайных строчных латинских букв и цифр держится около 600 лет");
     }
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        const auto& answer = answers.stages[static_cast<std::size_t>(stage - 1)];
-        if (answer && answer->text == code.text) {
-            problem(report, code.line,
-                    "мастер-код совпадает с ответом этапа " + std::to_string(stage));
+}
+
+// A short placeholder may be the organiser's own choice, so each is a warning; the whole sample
+// left unchanged is one.
+void warnOfPlaceholders(const OrganiserAnswers& answers, Report& report)
+{
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < answers.stages.size(); ++i) {
+        if (answers.stages[i] && answers.stages[i]->text == kSamplePlaceholders[i]) {
+            left.push_back(i);
         }
     }
-    checkNotInProgram(code, "мастер-код", programTexts, report);
-    if (characterCount(code.text) < kShortMasterCode) {
-        report.warnings.push_back(
-            {std::string(kAnswersFileName), code.line,
-             "мастер-код короче " + std::to_string(kShortMasterCode) +
-                 " знаков: все коды такой длины из таких знаков перебираются на "
-                 "восьмиядерном компьютере за " +
-                 guessTime(code.text) +
-                 ". Код из 8 случайных строчных латинских букв и цифр держится около 600 лет"});
+    if (left.size() == answers.stages.size()) {
+        warning(report, 0, "все ответы - ответы-образцы из папки «пример»: замените их своими");
+        return;
+    }
+    for (const std::size_t i : left) {
+        warning(report, answers.stages[i]->line,
+                "ответ этапа " + std::to_string(i + 1) +
+                    " - ответ-образец из папки «пример», его знает каждый, кто видел образец: "
+                    "замените его, если это не ваш ответ");
     }
 }
 
 } // namespace
 
-void checkAnswers(const OrganiserAnswers& answers, std::string_view programTexts, Report& report)
+bool isPublicMasterCode(std::string_view code)
 {
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        const auto& answer = answers.stages[static_cast<std::size_t>(stage - 1)];
-        if (!answer) {
-            continue;
+    // The default is kept reversed: the secret scan looks for the build's master code, by
+    // default this one, in every program the build makes. It is public all the same.
+    constexpr std::string_view kDefaultReversed = ZELTIR_DEFAULT_MASTER_CODE_REVERSED;
+    const std::string reversed(code.rbegin(), code.rend());
+    return sameIgnoringCase(reversed, kDefaultReversed) ||
+           sameIgnoringCase(code, kSampleMasterCode);
+}
+
+void checkAnswers(const OrganiserAnswers& answers, Report& report)
+{
+    for (std::size_t i = 0; i < answers.stages.size(); ++i) {
+        if (const auto& answer = answers.stages[i]) {
+            if (auto text = stageAnswerProblem(static_cast<int>(i + 1), answer->text)) {
+                problem(report, answer->line, std::move(*text));
+            }
         }
-        const AnswerForm& form = answerForm(stage);
-        const std::string what = "ответ этапа " + std::to_string(stage);
-        if (!hasAnswerForm(answer->text, form)) {
-            problem(report, answer->line, what + " должен быть таким: " + form.description);
-        }
-        checkNotInProgram(*answer, what, programTexts, report);
     }
+    warnOfPlaceholders(answers, report);
     if (answers.masterCode) {
-        checkMasterCode(*answers.masterCode, answers, programTexts, report);
+        checkMasterCode(*answers.masterCode, answers, report);
     }
 }
 

@@ -7,21 +7,16 @@
 
 namespace zeltir::maker {
 
-// Whether the code is the public master code of the program as built by default, printed in its
-// README.
-bool isDefaultMasterCode(std::string_view code);
+// Whether the code, in any letter case, is one published with the program: the default master
+// code printed in its README, or the sample folder's.
+bool isPublicMasterCode(std::string_view code);
 
 // Codes shorter than this are made with a warning of how fast they are guessed.
 inline constexpr std::size_t kShortMasterCode = 8;
 
-// Texts shorter than this stay unchecked against the program's own texts: short numbers occur
-// there by chance and fall to a guesser in seconds anyway.
-inline constexpr std::size_t kShortestSecret = 4;
-
-// Checks the answers that are there: each stage's form and length; the master code not empty,
-// typeable in the program's code page, no stage's answer and not the default one; and no answer
-// or master code of kShortestSecret characters or more readable in the program's own texts
-// (its file without contest content), where anyone who runs `strings` on it would find it.
-void checkAnswers(const OrganiserAnswers& answers, std::string_view programTexts, Report& report);
+// Checks the answers that are there by the rules every contest's answers keep (AnswerRules.h),
+// each problem at its line; refuses a public master code; warns of a short one and of each stage
+// answer still the sample's placeholder.
+void checkAnswers(const OrganiserAnswers& answers, Report& report);
 
 } // namespace zeltir::maker

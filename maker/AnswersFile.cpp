@@ -2,6 +2,7 @@
 
 #include "AnswerForms.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zeltir::maker {
@@ -42,10 +43,6 @@ void readLine(std::string_view text, int line, OrganiserAnswers& answers, Report
     if (text.empty() || text.front() == '#') {
         return;
     }
-    if (!codePoints(text)) {
-        problem(report, line, "строка не в UTF-8: сохраните файл в кодировке UTF-8");
-        return;
-    }
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos || (colon + 1 < text.size() && text[colon + 1] != ' ')) {
         problem(report, line,
@@ -67,6 +64,35 @@ void readLine(std::string_view text, int line, OrganiserAnswers& answers, Report
     }
 }
 
+// Why the whole file cannot be read line by line, said once rather than at every line it spoils:
+// UTF-16 (Notepad's "Юникод"), line ends of a lone CR, or another code page than UTF-8.
+std::optional<Finding> wholeFileProblem(std::string_view bytes)
+{
+    const auto whole = [](int line, std::string text) {
+        return Finding{std::string(kAnswersFileName), line, std::move(text)};
+    };
+    // A byte order mark, or a first character of ASCII with its zero byte beside it.
+    if (bytes.starts_with("\xff\xfe") || bytes.starts_with("\xfe\xff") ||
+        (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'))) {
+        return whole(0, "файл сохранён в UTF-16: сохраните его в UTF-8 (в Блокноте: «Сохранить "
+                        "как», кодировка UTF-8)");
+    }
+    if (bytes.find('\r') != std::string_view::npos && bytes.find('\n') == std::string_view::npos) {
+        return whole(0, "строки файла кончаются одним знаком CR: сохраните его с концами строк "
+                        "Windows (CR LF) или Unix (LF)");
+    }
+    int line = 1;
+    for (std::size_t at = 0; at < bytes.size(); ++line) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+        if (!codePoints(bytes.substr(at, end - at))) {
+            return whole(line, "строка не в UTF-8 (файл сохранён в другой кодировке?): сохраните "
+                               "файл в кодировке UTF-8");
+        }
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 OrganiserAnswers readAnswers(std::string_view bytes, Report& report)
@@ -75,6 +101,10 @@ OrganiserAnswers readAnswers(std::string_view bytes, Report& report)
         bytes.remove_prefix(kByteOrderMark.size());
     }
     OrganiserAnswers answers;
+    if (std::optional<Finding> whole = wholeFileProblem(bytes)) {
+        report.problems.push_back(std::move(*whole));
+        return answers;
+    }
     int line = 0;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');

@@ -30,7 +30,8 @@ struct OrganiserAnswers
 // Reads answers.txt: UTF-8, a byte-order mark allowed, lines ending in LF or CR LF; a line
 // "N: answer" for each stage N and one "мастер-код: code", the text after ": " taken exactly;
 // empty lines and lines starting with "#" ignored. A bad line, an unknown key, a second line for
-// one key and a missing key are added to the problems, with their line numbers.
+// one key and a missing key are added to the problems, with their line numbers; a file in UTF-16,
+// in another code page or with lines ended by a lone CR is one problem, and nothing is read.
 OrganiserAnswers readAnswers(std::string_view bytes, Report& report);
 
 } // namespace zeltir::maker

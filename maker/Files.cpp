@@ -1,13 +1,40 @@
 #include "Files.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
-#include <system_error>
 
 namespace zeltir::maker {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string reasonOf(std::error_code error)
+{
+    if (error == std::errc::no_space_on_device || error == std::errc::file_too_large) {
+        return "нет места на диске";
+    }
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        return "нет доступа";
+    }
+    if (error == std::errc::is_a_directory) {
+        return "это папка, а не файл";
+    }
+    if (error == std::errc::no_such_file_or_directory) {
+        return "нет такого файла";
+    }
+    return error.message();
+}
+
+// The stream calls leave the system's reason in errno; a failure that left none is an I/O error.
+std::error_code lastError()
+{
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+} // namespace
 
 fs::path pathOf(std::string_view utf8)
 {
@@ -20,39 +47,41 @@ std::string textOf(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path)
+FileError::FileError(const fs::path& file, std::error_code error)
+    : std::runtime_error(reasonOf(error)), file_(textOf(file)), code_(error)
 {
+}
+
+std::string readWholeFile(const fs::path& path)
+{
+    std::error_code error;
+    // A stream would open a folder and fail only at its first read.
+    if (fs::is_directory(path, error)) {
+        throw FileError(path, std::make_error_code(std::errc::is_a_directory));
+    }
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return std::nullopt;
+        throw FileError(path, lastError());
     }
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
-        return std::nullopt;
+        throw FileError(path, lastError());
     }
     return bytes;
 }
 
 void writeWholeFile(const fs::path& path, std::string_view bytes)
 {
-    fs::path partial = path;
-    partial += ".part";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            throw std::runtime_error(textOf(path) + ": не удалось записать файл");
-        }
-    }
-    std::error_code error;
-    fs::rename(partial, path, error);
-    if (error) {
-        fs::remove(partial, error);
-        throw std::runtime_error(textOf(path) +
-                                 ": не удалось записать файл (он занят другой программой?)");
+    errno = 0;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        const std::error_code error = lastError();
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        throw FileError(path, error);
     }
 }
 

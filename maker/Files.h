@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zeltir::maker {
 
@@ -11,11 +12,26 @@ namespace zeltir::maker {
 std::filesystem::path pathOf(std::string_view utf8);
 std::string textOf(const std::filesystem::path& path);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// A file the maker could not read or write: what() is the system's reason in Russian ("нет места
+// на диске", "нет доступа"), file() the file's UTF-8 path.
+class FileError : public std::runtime_error
+{
+  public:
+    FileError(const std::filesystem::path& file, std::error_code error);
 
-// Writes the file whole or not at all: into a file beside it, then renamed over it. Throws
-// std::runtime_error, in Russian, when it cannot.
+    const std::string& file() const { return file_; }
+    std::error_code code() const { return code_; }
+
+  private:
+    std::string file_;
+    std::error_code code_;
+};
+
+// The whole file. Throws FileError when it cannot be read, a folder in its place included.
+std::string readWholeFile(const std::filesystem::path& path);
+
+// Writes a new file of these bytes, replacing any there. Throws FileError, having removed what it
+// wrote, when it cannot.
 void writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The running program's own file, each platform its own way.
@@ -23,5 +39,9 @@ std::filesystem::path ownExecutable();
 
 // The contest program's file name on this platform: "zeltir" or "zeltir.exe".
 std::string_view contestProgramName();
+
+// The maker's own file name on this platform, as the organiser types it: "zeltir-maker" or
+// "zeltir-maker.exe".
+std::string_view makerProgramName();
 
 } // namespace zeltir::maker

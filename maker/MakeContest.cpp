@@ -5,8 +5,9 @@
 #include "AnswersFile.h"
 #include "ContentPack.h"
 #include "ContestPictures.h"
-#include "Derivations.h"
 #include "Files.h"
+#include "FreshSalt.h"
+#include "MadeFiles.h"
 #include "PictureCodec.h"
 #include "PictureFit.h"
 #include "SecretText.h"
@@ -97,13 +98,10 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
             continue;
         }
         const std::string name = textOf(files[i]->filename());
-        const std::optional<std::string> bytes = readWholeFile(*files[i]);
-        if (!bytes) {
-            report.problems.push_back({name, 0, "файл не читается"});
-            continue;
-        }
         try {
-            pictures[i] = SourcePicture{name, decodePicture(*bytes)};
+            pictures[i] = SourcePicture{name, decodePicture(readWholeFile(*files[i]))};
+        } catch (const FileError& error) {
+            report.problems.push_back({name, 0, std::string("файл не читается: ") + error.what()});
         } catch (const PictureError& error) {
             report.problems.push_back({name, 0, error.what()});
         }
@@ -111,16 +109,16 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
     return pictures;
 }
 
-// The contest program's own texts: its file with an empty content in place of the old one.
-std::optional<std::string> programTexts(std::string_view contestProgram, Report& report)
+// Whether the contest program's old content can be told from its code, which a new one replaces.
+void checkContestProgram(std::string_view contestProgram, Report& report)
 {
     try {
-        return attachContent(contestProgram, ContestContent{});
+        attachContent(contestProgram, ContestContent{});
     } catch (const std::invalid_argument&) {
-        report.problems.push_back(
-            {std::string(contestProgramName()), 0,
-             "программа конкурса рядом с zeltir-maker повреждена: возьмите её заново"});
-        return std::nullopt;
+        report.problems.push_back({std::string(contestProgramName()), 0,
+                                   "программа конкурса внутри " + std::string(makerProgramName()) +
+                                       " повреждена: возьмите " + std::string(makerProgramName()) +
+                                       " заново"});
     }
 }
 
@@ -140,19 +138,16 @@ std::string fitNote(const SourcePicture& source, const FittedPicture& fitted,
            std::string(file.name);
 }
 
-// The program's own texts were checked before; what is new in it are the pictures and the
-// digests, whose bytes could hold a secret by chance.
+// Everything the maker adds to the program's code is the content, and the previews are its
+// pictures: none of it may hold an answer or the master code in a program's encodings. The code
+// before it is the same for every contest, so a word that happens to stand there tells nothing.
 void checkNothingReadable(const OrganiserAnswers& answers, const ContestContent& content,
                           Report& report)
 {
-    std::string digests;
-    for (const AnswerDigest& digest : content.answers.stageDigests) {
-        digests.append(digest.begin(), digest.end());
-    }
-    digests.append(content.answers.masterCodeDigest.begin(),
-                   content.answers.masterCodeDigest.end());
+    const std::string added = attachContent({}, content);
     const auto check = [&](const AnswerLine& entry, const std::string& what) {
-        if (codePoints(entry.text).value_or(std::u32string()).size() < kShortestSecret) {
+        if (codePoints(entry.text).value_or(std::u32string()).size() < kShortestSecret ||
+            !holdsText(added, entry.text)) {
             return;
         }
         for (std::size_t i = 0; i < content.pictures.size(); ++i) {
@@ -161,13 +156,12 @@ void checkNothingReadable(const OrganiserAnswers& answers, const ContestContent&
                                            what + " случайно оказался в байтах картинки " +
                                                std::string(pictureSlots()[i].name) +
                                                ": измените картинку или ответ"});
+                return;
             }
         }
-        if (holdsText(digests, entry.text)) {
-            report.problems.push_back({std::string(kAnswersFileName), entry.line,
-                                       what + " случайно оказался в байтах защиты ответов: "
-                                              "запустите ещё раз"});
-        }
+        report.problems.push_back({std::string(kAnswersFileName), entry.line,
+                                   what + " случайно оказался в байтах защиты ответов: "
+                                          "запустите ещё раз"});
     };
     for (std::size_t i = 0; i < answers.stages.size(); ++i) {
         check(*answers.stages[i], "ответ этапа " + std::to_string(i + 1));
@@ -186,38 +180,41 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
         return report;
     }
     OrganiserAnswers answers;
-    if (const std::optional<std::string> file = readWholeFile(folder / pathOf(kAnswersFileName))) {
-        answers = readAnswers(*file, report);
-    } else {
-        report.problems.push_back(
-            {std::string(kAnswersFileName), 0, "нет файла ответов или он не читается"});
+    try {
+        answers = readAnswers(readWholeFile(folder / pathOf(kAnswersFileName)), report);
+        checkAnswers(answers, report);
+    } catch (const FileError& failure) {
+        report.problems.push_back({std::string(kAnswersFileName), 0,
+                                   std::string("файл ответов не читается: ") + failure.what()});
     }
-    const std::optional<std::string> texts = programTexts(contestProgram, report);
-    checkAnswers(answers, texts.value_or(std::string()), report);
+    checkContestProgram(contestProgram, report);
     const auto pictures = readPictures(findPictures(folder, report), report);
     if (!report.problems.empty()) {
         return report;
     }
 
     ContestContent content;
-    std::vector<std::pair<std::string, std::string>> previews;
+    MadeFiles made;
+    std::vector<Finding> notes;
     const auto& slots = pictureSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const windowset::PictureFile& file = slots[i].file;
         const FittedPicture fitted =
             fitPicture(pictures[i]->image, file.width, file.height, kWindowBackground);
         if (fitted.scaled || fitted.padded) {
-            report.notes.push_back({pictures[i]->fileName, 0, fitNote(*pictures[i], fitted, file)});
+            notes.push_back({pictures[i]->fileName, 0, fitNote(*pictures[i], fitted, file)});
         }
         content.pictures[i] = encodeForProgram(fitted.image, file.format);
-        previews.emplace_back(std::string(file.name), content.pictures[i]);
+        made.previews.emplace_back(std::string(file.name), content.pictures[i]);
     }
-    std::array<std::string, kStageCount> stageAnswers;
+    std::array<std::string_view, kStageCount> stageAnswers;
     for (std::size_t i = 0; i < stageAnswers.size(); ++i) {
         stageAnswers[i] = answers.stages[i]->text;
     }
     try {
-        content.answers = deriveAnswerTable(stageAnswers, answers.masterCode->text, cost);
+        startAnswerDerivation();
+        content.answers =
+            deriveAnswerTable(stageAnswers, answers.masterCode->text, freshSalt(), cost);
     } catch (const std::runtime_error& failure) {
         report.problems.push_back(
             {textOf(folder), 0, std::string("ответы не удалось защитить: ") + failure.what()});
@@ -227,23 +224,16 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
     if (!report.problems.empty()) {
         return report;
     }
-    const std::string program = attachContent(contestProgram, content);
-
+    made.program = attachContent(contestProgram, content);
     try {
-        const fs::path previewFolder = folder / pathOf(kPreviewFolderName);
-        fs::create_directories(previewFolder, error);
-        for (const auto& [name, bytes] : previews) {
-            writeWholeFile(previewFolder / pathOf(name), bytes);
-        }
-        const fs::path made = folder / pathOf(contestProgramName());
-        writeWholeFile(made, program);
-        fs::permissions(made,
-                        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                            fs::perms::others_read | fs::perms::others_exec,
-                        error);
-    } catch (const std::runtime_error& failure) {
-        report.problems.push_back({textOf(folder), 0, failure.what()});
+        commitMadeFiles(folder, contestProgramName(), kPreviewFolderName, made);
+    } catch (const FileError& failure) {
+        report.problems.push_back(
+            {failure.file(), 0, std::string("не удалось записать: ") + failure.what()});
+        return report;
     }
+    // The notes point into preview/, which is there only now.
+    report.notes = std::move(notes);
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "MakerRun.h"
 
+#include "CarriedProgram.h"
 #include "Files.h"
 #include "MakeContest.h"
 
@@ -10,13 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kUsage =
-    "Использование: zeltir-maker ПАПКА\n"
-    "Делает из папки с картинками (title, stage01 … stage20, finish: JPEG, PNG или BMP) и\n"
-    "файлом answers.txt программу конкурса zeltir в той же папке, а картинки, как их увидят\n"
-    "участники, кладёт в её папку preview.\n"
-    "Код выхода: 0, если программа сделана; 1, если в папке что-то не так (обо всём сказано в\n"
-    "потоке ошибок) и ничего не записано; 2 при ошибке в вызове.\n";
+std::string usage()
+{
+    return "Использование: " + std::string(makerProgramName()) +
+           " ПАПКА\n"
+           "Делает из папки с картинками (title, stage01 … stage20, finish: JPEG, PNG или BMP) и\n"
+           "файлом answers.txt программу конкурса " +
+           std::string(contestProgramName()) +
+           " в той же папке, а картинки, как их увидят\n"
+           "участники, кладёт в её папку preview.\n"
+           "Код выхода: 0, если программа сделана; 1, если в папке что-то не так (обо всём сказано "
+           "в\n"
+           "потоке ошибок) и ничего не записано; 2 при ошибке в вызове.\n";
+}
 
 void list(std::ostream& stream, const std::vector<Finding>& findings, std::string_view prefix)
 {
@@ -29,16 +36,24 @@ void list(std::ostream& stream, const std::vector<Finding>& findings, std::strin
 
 MakerOutcome makeFolder(const fs::path& folder, const fs::path& makerExecutable)
 {
-    const fs::path program = makerExecutable.parent_path() / pathOf(contestProgramName());
-    const std::optional<std::string> image = readWholeFile(program);
-    if (!image) {
+    const auto refused = [](Finding problem) {
         Report report;
-        report.problems.push_back({textOf(program), 0,
-                                   "нет программы конкурса: " + std::string(kMakerName) +
-                                       " делает новую из той, что лежит рядом с ним"});
-        return {kProblems, std::move(report), {}};
+        report.problems.push_back(std::move(problem));
+        return MakerOutcome{kProblems, std::move(report), {}};
+    };
+    std::string maker;
+    try {
+        maker = readWholeFile(makerExecutable);
+    } catch (const FileError& failure) {
+        return refused({failure.file(), 0, std::string("не читается: ") + failure.what()});
     }
-    Report report = makeContest(folder, *image);
+    const std::optional<std::string_view> program = carriedProgram(maker);
+    if (!program) {
+        return refused({textOf(makerExecutable), 0,
+                        "в этом файле нет программы конкурса или она повреждена: возьмите " +
+                            std::string(makerProgramName()) + " заново"});
+    }
+    Report report = makeContest(folder, *program);
     const bool made = report.problems.empty();
     return {made ? kMade : kProblems, std::move(report),
             made ? textOf(folder / pathOf(contestProgramName())) : std::string()};
@@ -48,11 +63,11 @@ int runMaker(const std::vector<std::string>& arguments, const fs::path& makerExe
              std::ostream& out, std::ostream& err)
 {
     if (arguments.size() == 2 && (arguments[1] == "-h" || arguments[1] == "--help")) {
-        out << kUsage;
+        out << usage();
         return kMade;
     }
     if (arguments.size() != 2 || arguments[1].starts_with("-")) {
-        err << kUsage;
+        err << usage();
         return kBadCommandLine;
     }
     const MakerOutcome outcome = makeFolder(pathOf(arguments[1]), makerExecutable);
@@ -71,7 +86,7 @@ DesktopOutcome runFromDesktop(const std::vector<std::string>& dropped,
                               const fs::path& workingFolder, const fs::path& makerExecutable)
 {
     if (dropped.size() > 1) {
-        return {kBadCommandLine, "Перетащите на " + std::string(kMakerName) +
+        return {kBadCommandLine, "Перетащите на " + std::string(makerProgramName()) +
                                      " одну папку конкурса (или запустите его в ней)."};
     }
     const fs::path folder = dropped.empty() ? workingFolder : pathOf(dropped.front());

@@ -14,9 +14,6 @@ inline constexpr int kMade = 0;
 inline constexpr int kProblems = 1;
 inline constexpr int kBadCommandLine = 2;
 
-// The tool's name in its messages.
-inline constexpr std::string_view kMakerName = "zeltir-maker";
-
 struct MakerOutcome
 {
     int exitCode;
@@ -24,7 +21,7 @@ struct MakerOutcome
     std::string made; // the program written (UTF-8 path); empty when none was
 };
 
-// Makes the folder's contest from the contest program beside the maker's own file.
+// Makes the folder's contest from the contest program the maker's own file carries.
 MakerOutcome makeFolder(const std::filesystem::path& folder,
                         const std::filesystem::path& makerExecutable);
 

@@ -6,6 +6,10 @@
 
 namespace zeltir::maker {
 
+// Texts shorter than this are not looked for: short numbers stand in any bytes by chance, and fall
+// to a guesser in seconds anyway.
+inline constexpr std::size_t kShortestSecret = 4;
+
 // The byte strings a text takes in a program file: UTF-8, Windows-1251 (the program's own code
 // page) and UTF-16 (Windows' texts), each once.
 std::vector<std::string> encodingsOf(std::string_view utf8);

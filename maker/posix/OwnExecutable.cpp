@@ -12,4 +12,9 @@ std::string_view contestProgramName()
     return "zeltir";
 }
 
+std::string_view makerProgramName()
+{
+    return "zeltir-maker";
+}
+
 } // namespace zeltir::maker

@@ -1,4 +1,4 @@
-#include "Derivations.h"
+#include "FreshSalt.h"
 
 #include <stdexcept>
 // clang-format off

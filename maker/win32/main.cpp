@@ -27,7 +27,7 @@ int runFromExplorer(const std::vector<std::string>& dropped)
         maker::runFromDesktop(dropped, std::filesystem::current_path(), maker::ownExecutable());
     const UINT icon = outcome.exitCode == maker::kMade ? MB_ICONINFORMATION : MB_ICONWARNING;
     MessageBoxW(nullptr, widen(outcome.message).c_str(),
-                widen(std::string(maker::kMakerName)).c_str(), MB_OK | icon);
+                widen(std::string(maker::makerProgramName())).c_str(), MB_OK | icon);
     return outcome.exitCode;
 }
 

@@ -1,12 +1,15 @@
 // Fails when any given file holds the master code or an answer of four or more characters, in
 // UTF-8, Windows-1251 or UTF-16: what a participant would find by running `strings` on the
 // program. The secrets are this contest's, or with --answers those of an organiser's answers.txt
-// (a program zeltir-maker made).
+// (a program zeltir-maker made). A file named after --added is a program the maker made, and only
+// what the maker added to the program's code is scanned: its content, up to the file's end. The
+// code is the same for every contest, so an ordinary word that stands in it tells nothing.
 // The salt, the cost and the Argon2id digests the program holds are no secrets: they only let a
 // guesser try texts at the derivation's cost, which bench/README.md weighs.
-// Usage: secret_scan [--answers ANSWERS_TXT] FILE...
+// Usage: secret_scan [--answers ANSWERS_TXT] [--added] FILE...
 
 #include "AnswersFile.h"
+#include "ContentTrailer.h"
 #include "ContestAnswers.h"
 #include "SecretText.h"
 
@@ -19,8 +22,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::size_t kShortestSecret = 4;
 
 std::string fileContent(const char* name)
 {
@@ -84,7 +85,7 @@ std::vector<Secret> secrets(const Answers& answers)
     add("the master code", answers.masterCode);
     for (std::size_t i = 0; i < answers.stages.size(); ++i) {
         const std::string_view answer = answers.stages[i];
-        if (characterCount(answer) >= kShortestSecret) {
+        if (characterCount(answer) >= zeltir::maker::kShortestSecret) {
             add("the answer of stage " + std::to_string(i + 1), answer);
         }
     }
@@ -93,19 +94,38 @@ std::vector<Secret> secrets(const Answers& answers)
 
 } // namespace
 
+// The content after the program's code, trailer included; the whole file when it carries none.
+std::string addedToCode(const std::string& program)
+{
+    if (program.size() < zeltir::kContentTrailerSize) {
+        return program;
+    }
+    const std::size_t before = program.size() - zeltir::kContentTrailerSize;
+    const auto length = zeltir::contentLengthBefore(program.substr(before), before);
+    const auto* size = std::get_if<std::uint64_t>(&length);
+    return size != nullptr ? program.substr(before - static_cast<std::size_t>(*size)) : program;
+}
+
 int main(int argc, char** argv)
 {
     const bool organisers = argc > 2 && std::string_view(argv[1]) == "--answers";
     const int first = organisers ? 3 : 1;
     if (argc <= first) {
-        std::fprintf(stderr, "usage: secret_scan [--answers ANSWERS_TXT] FILE...\n");
+        std::fprintf(stderr, "usage: secret_scan [--answers ANSWERS_TXT] [--added] FILE...\n");
         return 2;
     }
     const std::vector<Secret> list =
         secrets(organisers ? organiserAnswers(argv[2]) : contestAnswers());
     int found = 0;
+    bool added = false;
     for (int i = first; i < argc; ++i) {
-        const std::string content = fileContent(argv[i]);
+        if (std::string_view(argv[i]) == "--added") {
+            added = true;
+            continue;
+        }
+        const std::string whole = fileContent(argv[i]);
+        const std::string content = added ? addedToCode(whole) : whole;
+        added = false;
         for (const Secret& secret : list) {
             if (content.find(secret.bytes) != std::string::npos) {
                 std::printf("%s holds %s\n", argv[i], secret.what.c_str());

@@ -9,11 +9,12 @@
 
 namespace zeltir::testing {
 
-SmallDisk::SmallDisk(std::filesystem::path folder) : folder_(std::move(folder))
+SmallDisk::SmallDisk(std::filesystem::path folder, int kibibytes) : folder_(std::move(folder))
 {
+    const std::string size = "size=" + std::to_string(kibibytes) + "k";
     if (::unshare(CLONE_NEWNS) != 0 ||
         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("zeltir-test", folder_.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        ::mount("zeltir-test", folder_.c_str(), "tmpfs", 0, size.c_str()) != 0) {
         whyNot_ = std::string("cannot mount a small tmpfs here (") + std::strerror(errno) +
                   "): a full disk needs a process allowed to mount";
         return;
@@ -40,6 +41,11 @@ bool SmallDisk::fill()
     const int error = errno;
     ::close(fd);
     return error == ENOSPC;
+}
+
+bool SmallDisk::makeReadOnly()
+{
+    return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 void SmallDisk::makeRoom()

@@ -1,3 +1,4 @@
+#include "AnswersInputCheck.h"
 #include "ResultInputCheck.h"
 #include "StandingsInputCheck.h"
 #include "TempFolder.h"
@@ -34,6 +35,11 @@ TEST(FuzzCorpus, EveryInputKeepsThePromises)
 TEST(FuzzCorpus, EveryStandingsInputKeepsThePromises)
 {
     replayCorpus(ZELTIR_STANDINGS_FUZZ_CORPUS, standingsInputViolation);
+}
+
+TEST(FuzzCorpus, EveryAnswersInputKeepsThePromises)
+{
+    replayCorpus(ZELTIR_ANSWERS_FUZZ_CORPUS, answersInputViolation);
 }
 
 } // namespace

@@ -20,14 +20,16 @@ std::vector<std::string> described(const std::vector<zeltir::maker::Finding>& fi
     return lines;
 }
 
-// The problems found in answers.txt, checked against a program whose own texts are these.
-std::vector<std::string> problemsOf(const std::string& file,
-                                    std::string_view programTexts = "program code")
+Report reportOf(const std::string& file)
 {
     Report report;
-    const auto answers = zeltir::maker::readAnswers(file, report);
-    zeltir::maker::checkAnswers(answers, programTexts, report);
-    return described(report.problems);
+    zeltir::maker::checkAnswers(zeltir::maker::readAnswers(file, report), report);
+    return report;
+}
+
+std::vector<std::string> problemsOf(const std::string& file)
+{
+    return described(reportOf(file).problems);
 }
 
 // The fixture's file with one line replaced (line numbers from 1; stage n stands on line n + 2).
@@ -120,36 +122,88 @@ TEST(AnswersFile, AnswerOfTheWrongFormNamesItsStageAndForm)
     }
 }
 
-TEST(AnswersFile, MasterCodeMustBeSetOwnAndUntypical)
+TEST(AnswersFile, SpaceOrTabAtAnEndIsNamedInsteadOfTheForm)
+{
+    struct Case
+    {
+        int stage;
+        std::string answer;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {9, " рента", "answers.txt:11: в начале ответа этапа 9 пробел: уберите его"},
+        {9, "рента ", "answers.txt:11: в конце ответа этапа 9 пробел: уберите его"},
+        {9, "рента\t", "answers.txt:11: в конце ответа этапа 9 знак табуляции: уберите его"},
+        {16, "\tHello Worlds",
+         "answers.txt:18: в начале ответа этапа 16 знак табуляции: уберите его"},
+    };
+    for (const Case& c : cases) {
+        const int line = c.stage + 2;
+        EXPECT_EQ(problemsOf(withLine(line, std::to_string(c.stage) + ": " + c.answer)),
+                  std::vector<std::string>{c.expected});
+    }
+}
+
+TEST(AnswersFile, MasterCodeMustBeSetOwnAndUnpublished)
 {
     const auto onlyProblem = [](const std::string& code) {
         const auto problems = problemsOf(withLine(23, "мастер-код:" + code));
         return problems.size() == 1 ? problems[0] : "";
     };
     EXPECT_TRUE(onlyProblem("").starts_with("answers.txt:23: мастер-код пуст"));
-    EXPECT_TRUE(
-        onlyProblem(" k4768q").starts_with("answers.txt:23: мастер-код k4768q общеизвестен"));
     EXPECT_EQ(onlyProblem(" Интерлокатор"),
               "answers.txt:23: мастер-код совпадает с ответом этапа 18");
     EXPECT_TRUE(onlyProblem(" код€😀").starts_with("answers.txt:23: в мастер-коде есть знак"));
+    // The codes published with the program, in any letter case.
+    for (const std::string code : {"k4768q", "K4768Q", "zamenite-kod", "Zamenite-KOD"}) {
+        EXPECT_EQ(onlyProblem(" " + code),
+                  "answers.txt:23: мастер-код " + code +
+                      " общеизвестен (он напечатан в описании программы или в образце): "
+                      "придумайте свой");
+    }
+    const std::pair<std::string, std::string> blanks[] = {
+        {" q7xk29mw ", "в конце мастер-кода пробел"},
+        {"  q7xk29mw", "в начале мастер-кода пробел"},
+        {" q7xk29mw\t", "в конце мастер-кода знак табуляции"}};
+    for (const auto& [code, expected] : blanks) {
+        EXPECT_EQ(onlyProblem(code), "answers.txt:23: " + expected + ": уберите его");
+    }
 }
 
-TEST(AnswersFile, SecretInTheProgramsOwnTextsIsRefusedInEveryEncoding)
+TEST(AnswersFile, PlaceholdersOfTheSampleAreNamedInWarnings)
 {
-    // Stage 9's "рента" in UTF-16, stage 13's "листовка" in Windows-1251, the master code in
-    // UTF-8; "42" is too short to count.
-    const std::string programTexts =
-        std::string("code \x40\x04\x35\x04\x3d\x04\x42\x04\x30\x04", 15) +
-        "\xeb\xe8\xf1\xf2\xee\xe2\xea\xe0 q7xk29mw 42";
-    const auto problems = problemsOf(fixtureAnswersFile(), programTexts);
+    const Report report = reportOf(
+        withLine(17, "15: 5821").replace(fixtureAnswersFile().find("5: table"), 8, "5: apple"));
+    EXPECT_TRUE(report.problems.empty());
     const std::vector<std::string> expected = {
-        "answers.txt:11: ответ этапа 9 стоит в собственных текстах программы, где его прочтёт "
-        "любой: выберите другой",
-        "answers.txt:15: ответ этапа 13 стоит в собственных текстах программы, где его прочтёт "
-        "любой: выберите другой",
-        "answers.txt:23: мастер-код стоит в собственных текстах программы, где его прочтёт любой: "
-        "выберите другой"};
-    EXPECT_EQ(problems, expected);
+        "answers.txt:7: ответ этапа 5 - ответ-образец из папки «пример», его знает каждый, кто "
+        "видел образец: замените его, если это не ваш ответ",
+        "answers.txt:17: ответ этапа 15 - ответ-образец из папки «пример», его знает каждый, кто "
+        "видел образец: замените его, если это не ваш ответ"};
+    EXPECT_EQ(described(report.warnings), expected);
+}
+
+TEST(AnswersFile, WholeFileFaultIsOneProblem)
+{
+    std::string utf16 = "\xff\xfe";
+    std::string crOnly;
+    for (char c : fixtureAnswersFile()) {
+        utf16 += std::string{c, '\0'};
+        crOnly += c == '\n' ? '\r' : c;
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {utf16, "answers.txt: файл сохранён в UTF-16: сохраните его в UTF-8"},
+        {utf16.substr(2), "answers.txt: файл сохранён в UTF-16: сохраните его в UTF-8"},
+        {crOnly, "answers.txt: строки файла кончаются одним знаком CR: сохраните его с концами "
+                 "строк Windows (CR LF) или Unix (LF)"},
+        // "рента" in Windows-1251 on stage 9's line.
+        {withLine(11, "9: \xf0\xe5\xed\xf2\xe0"), "answers.txt:11: строка не в UTF-8"},
+    };
+    for (const auto& [file, expected] : cases) {
+        const auto problems = problemsOf(file);
+        ASSERT_EQ(problems.size(), 1u) << expected;
+        EXPECT_TRUE(problems[0].starts_with(expected)) << problems[0];
+    }
 }
 
 TEST(AnswersFile, ShortMasterCodeIsMadeWithAWarningOfItsGuessingTime)
@@ -166,7 +220,7 @@ TEST(AnswersFile, ShortMasterCodeIsMadeWithAWarningOfItsGuessingTime)
         Report report;
         const auto answers =
             zeltir::maker::readAnswers(withLine(23, "мастер-код: " + c.code), report);
-        zeltir::maker::checkAnswers(answers, "", report);
+        zeltir::maker::checkAnswers(answers, report);
         EXPECT_TRUE(report.problems.empty());
         ASSERT_EQ(report.warnings.size(), 1u);
         const std::string warning = describe(report.warnings[0]);
@@ -174,8 +228,7 @@ TEST(AnswersFile, ShortMasterCodeIsMadeWithAWarningOfItsGuessingTime)
         EXPECT_NE(warning.find(c.time), std::string::npos) << warning;
     }
     Report report;
-    zeltir::maker::checkAnswers(zeltir::maker::readAnswers(fixtureAnswersFile(), report), "",
-                                report);
+    zeltir::maker::checkAnswers(zeltir::maker::readAnswers(fixtureAnswersFile(), report), report);
     EXPECT_TRUE(report.warnings.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "MakeContest.h"
 
 #include "AnswerDerivation.h"
+#include "CarriedProgram.h"
 #include "ContentPack.h"
 #include "ContestFolder.h"
 #include "ContestPictures.h"
@@ -12,6 +13,7 @@
 #include "PictureCodec.h"
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -27,7 +29,9 @@ using zeltir::testing::TempFolder;
 // whatever cost its content says.
 constexpr zeltir::DerivationCost kQuickCost{8, 1};
 
-const std::string kProgramCode = "the program's code, and its texts: Выход";
+// Ordinary words stand in any program's code and texts, and the fixture's "table" and "7392" do
+// here, as they do in the real program's.
+const std::string kProgramCode = "the program's code: error, table, afii57392, Выход";
 
 std::vector<std::string> problemsOf(const Report& report)
 {
@@ -76,7 +80,11 @@ TEST(MakeContest, MissingAnswersFileOrFolderIsReported)
     zeltir::testing::writeFixtureFolder(temp.path());
     fs::remove(temp.path() / "answers.txt");
     EXPECT_EQ(problemsOf(zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost)),
-              std::vector<std::string>{"answers.txt: нет файла ответов или он не читается"});
+              std::vector<std::string>{"answers.txt: файл ответов не читается: нет такого файла"});
+    fs::create_directory(temp.path() / "answers.txt");
+    EXPECT_EQ(
+        problemsOf(zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost)),
+        std::vector<std::string>{"answers.txt: файл ответов не читается: это папка, а не файл"});
     const fs::path none = temp.path() / zeltir::maker::pathOf("нет");
     EXPECT_EQ(problemsOf(zeltir::maker::makeContest(none, kProgramCode, kQuickCost)),
               std::vector<std::string>{zeltir::maker::textOf(none) + ": нет такой папки"});
@@ -156,6 +164,57 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
     EXPECT_EQ(notes, expected);
 }
 
+TEST(MakeContest, AnswerInTheBytesTheMakerAddsIsRefused)
+{
+    TempFolder temp;
+    zeltir::testing::writeFixtureFolder(temp.path());
+    // Stage 1's picture is carried as a BMP of its window's size, pixel for pixel: two pixels
+    // whose blue, green and red bytes spell stage 5's "table".
+    const auto& slot = zeltir::maker::pictureSlots()[1];
+    zeltir::maker::Image picture =
+        zeltir::testing::plainPicture(slot.file.width, slot.file.height, {200, 200, 200});
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = picture.rgb.begin() + 3 * y * picture.width;
+        std::copy_n("batXel", 6, row);
+    }
+    zeltir::testing::writeFile(temp.path() / "stage01.bmp", zeltir::maker::encodeBmp(picture));
+    const Report report = zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost);
+    EXPECT_EQ(problemsOf(report),
+              std::vector<std::string>{"answers.txt:7: ответ этапа 5 случайно оказался в байтах "
+                                       "картинки stage01: измените картинку или ответ"});
+    EXPECT_TRUE(nothingWritten(temp.path()));
+}
+
+TEST(MakeContest, FailedWriteLeavesTheOldProgramAndPreview)
+{
+    TempFolder temp;
+    zeltir::testing::writeFixtureFolder(temp.path());
+    make(temp.path());
+    const fs::path preview = temp.path() / "preview";
+    const std::string oldTitle = zeltir::testing::fileText(preview / "title.jpg");
+    // A folder in the program's place: everything else is written before it is found.
+    const fs::path program = temp.path() / zeltir::maker::contestProgramName();
+    fs::remove(program);
+    fs::create_directories(program / "inside");
+    zeltir::testing::writeFile(
+        temp.path() / "title.bmp",
+        zeltir::maker::encodeBmp(zeltir::testing::plainPicture(300, 200, {10, 20, 30})));
+    const Report report = zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost);
+    EXPECT_EQ(problemsOf(report),
+              std::vector<std::string>{zeltir::maker::textOf(program) +
+                                       ": не удалось записать: это папка, а не файл"});
+    EXPECT_TRUE(report.notes.empty());
+    EXPECT_EQ(zeltir::testing::fileText(preview / "title.jpg"), oldTitle);
+    EXPECT_TRUE(fs::is_directory(program / "inside"));
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(temp.path())) {
+        entries.push_back(zeltir::maker::textOf(entry.path().filename()));
+    }
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries.size(), 25u); // answers.txt, 22 pictures, the program's folder, preview
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "preview"), 1);
+}
+
 TEST(MakeContest, TwoMakesDifferOnlyInSaltAndDigestsAndAMadeProgramMakesAgain)
 {
     TempFolder temp;
@@ -182,39 +241,48 @@ TEST(MakeContest, TwoMakesDifferOnlyInSaltAndDigestsAndAMadeProgramMakesAgain)
 TEST(MakerRun, CommandLineAndDesktopSayWhatHappened)
 {
     TempFolder temp;
-    const fs::path maker = temp.path() / "bin" / "zeltir-maker";
+    const std::string name(zeltir::maker::makerProgramName());
+    const fs::path maker = temp.path() / "bin" / zeltir::maker::pathOf(name);
     fs::create_directories(maker.parent_path());
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker"}, maker, out, err),
-              zeltir::maker::kBadCommandLine);
-    EXPECT_TRUE(err.str().starts_with("Использование: zeltir-maker ПАПКА"));
-    EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker", "a", "b"}, maker, out, err), 2);
-    EXPECT_EQ(zeltir::maker::runMaker({"zeltir-maker", "--help"}, maker, out, err), 0);
-    EXPECT_TRUE(out.str().starts_with("Использование: zeltir-maker ПАПКА"));
+    const std::string usage = "Использование: " + name + " ПАПКА";
+    EXPECT_EQ(zeltir::maker::runMaker({name}, maker, out, err), zeltir::maker::kBadCommandLine);
+    EXPECT_TRUE(err.str().starts_with(usage)) << err.str();
+    EXPECT_EQ(zeltir::maker::runMaker({name, "a", "b"}, maker, out, err), 2);
+    EXPECT_EQ(zeltir::maker::runMaker({name, "--help"}, maker, out, err), 0);
+    EXPECT_TRUE(out.str().starts_with(usage));
 
-    // No contest program beside the maker.
+    // A maker file that carries no contest program.
     const fs::path folder = temp.path() / zeltir::maker::pathOf("конкурс");
     zeltir::testing::writeFixtureFolder(folder);
+    zeltir::testing::writeFile(maker, "the maker's code alone");
     err.str("");
-    EXPECT_EQ(
-        zeltir::maker::runMaker({"zeltir-maker", zeltir::maker::textOf(folder)}, maker, out, err),
-        zeltir::maker::kProblems);
-    const std::string program =
-        zeltir::maker::textOf(maker.parent_path() / zeltir::maker::contestProgramName());
-    EXPECT_EQ(err.str(), program +
-                             ": нет программы конкурса: zeltir-maker делает новую из той, что "
-                             "лежит рядом с ним\nПрограмма не сделана, ничего не записано.\n");
+    EXPECT_EQ(zeltir::maker::runMaker({name, zeltir::maker::textOf(folder)}, maker, out, err),
+              zeltir::maker::kProblems);
+    EXPECT_EQ(err.str(), zeltir::maker::textOf(maker) +
+                             ": в этом файле нет программы конкурса или она повреждена: возьмите " +
+                             name + " заново\nПрограмма не сделана, ничего не записано.\n");
 
-    // Dropped on the desktop: more than one thing, or the folder itself.
+    // Dropped on the desktop: more than one thing, a folder with a problem, a good folder.
+    zeltir::testing::writeFile(maker, zeltir::carryProgram("the maker's code", kProgramCode));
     EXPECT_EQ(zeltir::maker::runFromDesktop({"a", "b"}, folder, maker).exitCode, 2);
-    zeltir::testing::writeFile(maker.parent_path() / zeltir::maker::contestProgramName(),
-                               kProgramCode);
-    fs::remove(folder / "stage09.bmp");
+    fs::rename(folder / "stage09.bmp", temp.path() / "stage09.bmp");
     const auto refused = zeltir::maker::runFromDesktop({}, folder, maker);
     EXPECT_EQ(refused.exitCode, zeltir::maker::kProblems);
     EXPECT_NE(refused.message.find("stage09: нет картинки"), std::string::npos);
+    EXPECT_EQ(refused.message.find("preview"), std::string::npos);
     EXPECT_TRUE(nothingWritten(folder));
+    fs::rename(temp.path() / "stage09.bmp", folder / "stage09.bmp");
+    const auto made =
+        zeltir::maker::runFromDesktop({zeltir::maker::textOf(folder)}, temp.path(), maker);
+    EXPECT_EQ(made.exitCode, zeltir::maker::kMade) << made.message;
+    EXPECT_TRUE(made.message.starts_with(
+        "Программа конкурса сделана:\n" +
+        zeltir::maker::textOf(folder / zeltir::maker::contestProgramName())));
+    EXPECT_NE(made.message.find("посмотрите её в preview/stage02.jpg"), std::string::npos);
+    EXPECT_TRUE(zeltir::testing::fileText(folder / zeltir::maker::contestProgramName())
+                    .starts_with(kProgramCode));
 }
 
 } // namespace

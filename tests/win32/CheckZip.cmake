@@ -1,9 +1,11 @@
-# cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=... -DSAMPLE=... -P CheckZip.cmake
+# cmake -DCPACK=... -DCONFIG=.../CPackConfig.cmake -DOUT=... -DSAMPLE=... -DEMULATOR=a|b
+#       -P CheckZip.cmake
 #
 # Makes the Windows zip and checks that it holds the three programs, the organisers' README and
 # the sample folder as `пример/`, and nothing else; that it marks the Cyrillic names as UTF-8,
 # without which Windows would read them in its OEM code page; and that the sample's answers.txt
-# has the CR LF line ends Notepad on Windows 7 needs.
+# has the CR LF line ends Notepad on Windows 7 needs; and that its zeltir-maker.exe makes a
+# contest alone in the contest folder.
 
 cmake_policy(VERSION 3.25)
 # Listing and unpacking convert the names through the locale, which in the C locale fails.
@@ -87,4 +89,26 @@ math(EXPR magic_at "${size} - 8")
 file(READ ${OUT}/unpacked/zeltir.exe magic OFFSET ${magic_at} HEX)
 if(status OR NOT magic STREQUAL "5a6c7472436e741a")
     message(FATAL_ERROR "the zip's zeltir.exe carries no contest content")
+endif()
+
+# The zip's zeltir-maker.exe, copied alone into a copy of the sample folder with a master code
+# of the organiser's own, makes it from a console as README.txt tells ("zeltir-maker.exe папка"):
+# it carries the program it makes from, which the strip cut off and the install put back.
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+set(contest "${OUT}/Зельтир 2014")
+file(COPY ${OUT}/пример/ DESTINATION ${contest})
+file(READ ${contest}/answers.txt answers)
+string(REPLACE "мастер-код: zamenite-kod" "мастер-код: q7xk29mw" answers "${answers}")
+file(WRITE ${contest}/answers.txt "${answers}")
+file(COPY ${OUT}/zeltir-maker.exe DESTINATION ${contest})
+execute_process(COMMAND ${emulator} ${contest}/zeltir-maker.exe ${contest} RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT EXISTS ${contest}/zeltir.exe)
+    message(FATAL_ERROR "the zip's zeltir-maker.exe alone in the folder gave ${status}:\n${out}${err}")
+endif()
+file(SIZE ${contest}/zeltir.exe size)
+math(EXPR magic_at "${size} - 8")
+file(READ ${contest}/zeltir.exe magic OFFSET ${magic_at} HEX)
+if(NOT magic STREQUAL "5a6c7472436e741a")
+    message(FATAL_ERROR "the zeltir.exe the zip's maker made carries no contest content")
 endif()

@@ -4,7 +4,8 @@
 // include.
 
 #include "AnswerDerivation.h"
-#include "AnswerForms.h"
+#include "AnswerDigests.h"
+#include "AnswerRules.h"
 #include "ContentPictures.h"
 #include "StageTable.h"
 
@@ -20,8 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-using zeltir::kStageCount;
 
 [[noreturn]] void fail(const QString& why)
 {
@@ -42,13 +41,14 @@ std::array<std::uint8_t, zeltir::kAnswerSaltSize> saltOf(const QJsonObject& cont
     return bytes;
 }
 
-// Argon2id needs at least 8 KiB and one pass.
 zeltir::DerivationCost costOf(const QJsonObject& contest)
 {
     const QJsonObject cost = contest.value(QStringLiteral("answerCost")).toObject();
     const qint64 memoryKiB = cost.value(QStringLiteral("memoryKiB")).toInteger();
     const qint64 passes = cost.value(QStringLiteral("passes")).toInteger();
-    if (memoryKiB < 8 || memoryKiB > UINT32_MAX || passes < 1 || passes > UINT32_MAX) {
+    if (memoryKiB < 0 || passes < 0 ||
+        !zeltir::isDerivationCost(static_cast<std::uint64_t>(memoryKiB),
+                                  static_cast<std::uint64_t>(passes))) {
         fail(QStringLiteral("answerCost needs memoryKiB (at least 8) and passes (at least 1)"));
     }
     return {static_cast<std::uint32_t>(memoryKiB), static_cast<std::uint32_t>(passes)};
@@ -106,52 +106,50 @@ void writeContent(char** argv)
         fail(QStringLiteral("cannot read %1").arg(description.fileName()));
     }
     const QJsonObject contest = QJsonDocument::fromJson(description.readAll()).object();
-    zeltir::ContestContent content{};
-    zeltir::AnswerTable& table = content.answers;
-    table.salt = saltOf(contest);
-    table.cost = costOf(contest);
-    const auto digestOf = [&](const QByteArray& text) {
-        return zeltir::deriveAnswerDigest(
-            std::string_view(text.constData(), static_cast<std::size_t>(text.size())), table.salt,
-            table.cost);
-    };
     const QJsonArray stages = contest.value(QStringLiteral("stages")).toArray();
-    if (stages.size() != kStageCount) {
-        fail(QStringLiteral("the description must list %1 stages").arg(kStageCount));
+    if (stages.size() != zeltir::kStageCount) {
+        fail(QStringLiteral("the description must list %1 stages").arg(zeltir::kStageCount));
     }
-    const QByteArray masterCode = QByteArray(argv[2]);
-
-    QStringList answers;
-    for (int i = 0; i < kStageCount; ++i) {
+    std::array<std::string, zeltir::kStageCount> answers;
+    for (int i = 0; i < zeltir::kStageCount; ++i) {
         const QJsonObject stage = stages.at(i).toObject();
         if (stage.value(QStringLiteral("stage")).toInt() != i + 1) {
             fail(QStringLiteral("stage %1 is out of order").arg(i + 1));
         }
-        const QByteArray answer = stage.value(QStringLiteral("answer")).toString().toUtf8();
-        if (answer.isEmpty() || answer == masterCode) {
-            fail(QStringLiteral("stage %1 needs an answer other than the master code").arg(i + 1));
+        answers[static_cast<std::size_t>(i)] =
+            stage.value(QStringLiteral("answer")).toString().toStdString();
+    }
+    const std::string masterCode = argv[2];
+    std::array<std::string_view, zeltir::kStageCount> answerViews;
+    std::copy(answers.begin(), answers.end(), answerViews.begin());
+    // The maker's rules: the build's contest is held to what an organiser's is.
+    QStringList problems;
+    for (int stage = 1; stage <= zeltir::kStageCount; ++stage) {
+        if (const auto problem = zeltir::stageAnswerProblem(
+                stage, answerViews[static_cast<std::size_t>(stage - 1)])) {
+            problems << QString::fromStdString(*problem);
         }
-        // The stage's window tells the participant this form, so an answer of another could never
-        // be typed.
-        const zeltir::AnswerForm& form = zeltir::answerForm(i + 1);
-        if (!zeltir::hasAnswerForm(
-                std::string_view(answer.constData(), static_cast<std::size_t>(answer.size())),
-                form)) {
-            fail(QStringLiteral("stage %1's answer is not of its form: %2")
-                     .arg(i + 1)
-                     .arg(QString::fromStdString(form.description)));
-        }
-        table.stageDigests[static_cast<std::size_t>(i)] = digestOf(answer);
-        answers << QStringLiteral("    %1,").arg(cppLiteral(answer));
+    }
+    for (const std::string& problem : zeltir::masterCodeProblems(masterCode, answerViews)) {
+        problems << QString::fromStdString(problem);
+    }
+    if (!problems.isEmpty()) {
+        fail(problems.join(QStringLiteral("\nanswer_table: ")));
     }
 
-    table.masterCodeDigest = digestOf(masterCode);
+    zeltir::ContestContent content{};
+    content.answers =
+        zeltir::deriveAnswerTable(answerViews, masterCode, saltOf(contest), costOf(contest));
     content.pictures = readPictures(QString::fromLocal8Bit(argv[3]));
     // Content attached to nothing: the build attaches it to each program with windows.
     const std::string packed = zeltir::attachContent({}, content);
     writeFile(QString::fromLocal8Bit(argv[4]),
               QByteArray(packed.data(), static_cast<qsizetype>(packed.size())));
 
+    QStringList answerLines;
+    for (const std::string& answer : answers) {
+        answerLines << QStringLiteral("    %1,").arg(cppLiteral(QByteArray::fromStdString(answer)));
+    }
     writeFile(QString::fromLocal8Bit(argv[5]),
               QStringLiteral("// Generated by answer_table: the plain answers, for tests only.\n"
                              "#pragma once\n\n"
@@ -161,8 +159,9 @@ void writeContent(char** argv)
                              "%2\n};\n\n"
                              "inline constexpr std::string_view kMasterCode = %3;\n\n"
                              "} // namespace zeltir::testing\n")
-                  .arg(kStageCount)
-                  .arg(answers.join(QLatin1Char('\n')), cppLiteral(masterCode))
+                  .arg(zeltir::kStageCount)
+                  .arg(answerLines.join(QLatin1Char('\n')),
+                       cppLiteral(QByteArray::fromStdString(masterCode)))
                   .toUtf8());
 }
 

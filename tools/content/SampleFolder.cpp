@@ -2,6 +2,7 @@
 
 #include "AnswerForms.h"
 #include "Canvas.h"
+#include "SampleAnswers.h"
 
 #include <algorithm>
 #include <array>
@@ -13,36 +14,24 @@ using zeltir::windowset::PictureFormat;
 
 struct SampleStage
 {
-    const char* placeholder;
     PictureFormat format;
     int width;
     int height;
 };
 
-// Each stage's placeholder answer, of its stage's form, and the sample picture's format and size:
-// some at the size the program shows, some larger (scaled down), some smaller or of other
-// proportions (centred on the background).
-constexpr std::array<SampleStage, 20> kSampleStages{{
-    {"библиотека", PictureFormat::Jpeg, 845, 675},
-    {"12", PictureFormat::Jpeg, 768, 407},
-    {"2718281", PictureFormat::Png, 600, 400},
-    {"34", PictureFormat::Jpeg, 1152, 474},
-    {"apple", PictureFormat::Png, 768, 182},
-    {"5", PictureFormat::Jpeg, 800, 600},
-    {"Ж", PictureFormat::Jpeg, 768, 432},
-    {"256", PictureFormat::Png, 583, 540},
-    {"книга", PictureFormat::Jpeg, 700, 300},
-    {"7654321", PictureFormat::Jpeg, 640, 480},
-    {"Снег падал, дети гуляют.", PictureFormat::Jpeg, 768, 394},
-    {"48", PictureFormat::Png, 1024, 364},
-    {"карандаш", PictureFormat::Jpeg, 768, 480},
-    {"3141592", PictureFormat::Png, 500, 400},
-    {"5821", PictureFormat::Jpeg, 768, 452},
-    {"Green Garden", PictureFormat::Jpeg, 1024, 524},
-    {"колесо512", PictureFormat::Png, 768, 430},
-    {"Велосипедист", PictureFormat::Jpeg, 768, 294},
-    {"2.500 кг", PictureFormat::Bitmap24, 614, 80},
-    {"зелёная планета", PictureFormat::Jpeg, 768, 217},
+// Each stage's sample picture's format and size: some at the size the program shows, some larger
+// (scaled down), some smaller or of other proportions (centred on the background).
+constexpr std::array<SampleStage, zeltir::kStageCount> kSampleStages{{
+    {PictureFormat::Jpeg, 845, 675},    {PictureFormat::Jpeg, 768, 407},
+    {PictureFormat::Png, 600, 400},     {PictureFormat::Jpeg, 1152, 474},
+    {PictureFormat::Png, 768, 182},     {PictureFormat::Jpeg, 800, 600},
+    {PictureFormat::Jpeg, 768, 432},    {PictureFormat::Png, 583, 540},
+    {PictureFormat::Jpeg, 700, 300},    {PictureFormat::Jpeg, 640, 480},
+    {PictureFormat::Jpeg, 768, 394},    {PictureFormat::Png, 1024, 364},
+    {PictureFormat::Jpeg, 768, 480},    {PictureFormat::Png, 500, 400},
+    {PictureFormat::Jpeg, 768, 452},    {PictureFormat::Jpeg, 1024, 524},
+    {PictureFormat::Png, 768, 430},     {PictureFormat::Jpeg, 768, 294},
+    {PictureFormat::Bitmap24, 614, 80}, {PictureFormat::Jpeg, 768, 217},
 }};
 
 // The form of the stage's answer in the organisers' words.
@@ -50,9 +39,6 @@ QString formOf(int stage)
 {
     return QString::fromStdString(zeltir::answerForm(stage).description);
 }
-
-// Known to whoever has seen the sample, which is why the header asks for a new one.
-constexpr const char* kPlaceholderMasterCode = "zamenite-kod";
 
 constexpr const char* kAnswersHeader =
     "# Ответы и мастер-код зельтира. Здесь стоят ответы-образцы: замените каждый своим.\n"
@@ -64,8 +50,9 @@ constexpr const char* kAnswersHeader =
     "#    картинке-образце.\n"
     "# 2. Мастер-код, строка \"мастер-код: ...\": он открывает любой этап. Придумайте новый, не\n"
     "#    короче 8 знаков, для каждого зельтира свой. Код из этого образца знают все, кто\n"
-    "#    видел образец, а общеизвестный код по умолчанию из описания программы не\n"
-    "#    принимается.\n"
+    "#    видел образец: с ним, как и с общеизвестным кодом по умолчанию из описания\n"
+    "#    программы, zeltir-maker программу не сделает. Об ответе-образце, оставленном\n"
+    "#    на месте, он предупредит.\n"
     "# 3. Картинки title (титульный экран), stage01 ... stage20 (этапы) и finish (финиш):\n"
     "#    файлы JPEG, PNG или BMP любого размера с этими именами.\n"
     "#\n"
@@ -169,10 +156,15 @@ QByteArray sampleAnswers()
         text += QStringLiteral("\n# Этап %1: %2\n%1: %3\n")
                     .arg(i + 1)
                     .arg(formOf(static_cast<int>(i + 1)),
-                         QString::fromUtf8(kSampleStages[i].placeholder))
+                         QString::fromUtf8(
+                             zeltir::kSamplePlaceholders[i].data(),
+                             static_cast<qsizetype>(zeltir::kSamplePlaceholders[i].size())))
                     .toUtf8();
     }
     text += QByteArrayLiteral("\n# Мастер-код: открывает любой этап вместо его ответа.\n") +
-            "мастер-код: " + kPlaceholderMasterCode + "\n";
+            "мастер-код: " +
+            QByteArray(zeltir::kSampleMasterCode.data(),
+                       static_cast<qsizetype>(zeltir::kSampleMasterCode.size())) +
+            "\n";
     return text;
 }

@@ -1,21 +1,23 @@
-#include "Derivations.h"
+#include "AnswerDigests.h"
 
 #include <exception>
 #include <functional>
 #include <thread>
 
-namespace zeltir::maker {
+namespace zeltir {
 
-AnswerTable deriveAnswerTable(const std::array<std::string, kStageCount>& stageAnswers,
-                              const std::string& masterCode, DerivationCost cost)
+AnswerTable deriveAnswerTable(const std::array<std::string_view, kStageCount>& stageAnswers,
+                              std::string_view masterCode,
+                              const std::array<std::uint8_t, kAnswerSaltSize>& salt,
+                              DerivationCost cost)
 {
-    startAnswerDerivation();
-    AnswerTable table{freshSalt(), cost, {}, {}};
+    AnswerTable table{salt, cost, {}, {}};
     // Stages 1 … 20, then the master code: the odd places on one thread, the even on another.
     const auto deriveEvery = [&](std::size_t first, std::exception_ptr& failure) {
         try {
             for (std::size_t i = first; i <= stageAnswers.size(); i += 2) {
-                const std::string& text = i < stageAnswers.size() ? stageAnswers[i] : masterCode;
+                const std::string_view text =
+                    i < stageAnswers.size() ? stageAnswers[i] : masterCode;
                 AnswerDigest& digest =
                     i < stageAnswers.size() ? table.stageDigests[i] : table.masterCodeDigest;
                 digest = deriveAnswerDigest(text, table.salt, cost);
@@ -36,4 +38,4 @@ AnswerTable deriveAnswerTable(const std::array<std::string, kStageCount>& stageA
     return table;
 }
 
-} // namespace zeltir::maker
+} // namespace zeltir
