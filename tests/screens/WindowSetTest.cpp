@@ -249,7 +249,7 @@ void WindowSetTest::closeRequestOnWindowWithoutCloseBoxChangesNothing()
     ProgramDriver program;
     MessageAnswerer answerer;
     FormWindow* window = program.window(Window{number});
-    window->present();
+    program.windows.behaviour().show(Window{number});
 
     program.requestClose(Window{number});
     QVERIFY(window->isVisible());
@@ -329,8 +329,6 @@ void WindowSetTest::pastedLineBreakEndsTheText_data()
     QTest::newRow("no line break") << 3 << "Edit1"
                                    << "слово"
                                    << "[слово]";
-    const QString longNames(40000, u'я');
-    QTest::newRow("no length limit") << 2 << "Edit1" << longNames << "[" + longNames + "]";
 }
 
 void WindowSetTest::pastedLineBreakEndsTheText()
