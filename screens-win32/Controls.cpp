@@ -5,6 +5,7 @@
 #include "Utf16.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <string>
 
 namespace zeltir::win32 {
@@ -86,6 +87,7 @@ HWND createControl(HWND window, const windowset::WindowDesign& design,
     int height = box.height;
     if (control.kind == ControlKind::EditableCombo) {
         // A combo box's height includes its drop-down list: room for the items it shows at once.
+        // Common controls 6 size the list by a count of items instead (CB_SETMINVISIBLE).
         height +=
             layout.pixels(windowset::kClassItemHeight * windowset::kClassListVisibleItems) + 2;
     }
@@ -102,6 +104,7 @@ HWND createControl(HWND window, const windowset::WindowDesign& design,
     }
     if (control.kind == ControlKind::EditableCombo) {
         SendMessageW(made, CB_LIMITTEXT, windowset::kFieldLengthLimit, 0);
+        SendMessageW(made, CB_SETMINVISIBLE, windowset::kClassListVisibleItems, 0);
         SendMessageW(made, CB_SETITEMHEIGHT, 0, layout.pixels(windowset::kClassItemHeight));
         // The system sizes the field from the font; the box's height is the layout's. How the
         // field's height turns into the box's differs between systems: step towards it.
