@@ -1,13 +1,31 @@
 #include "ClassBox.h"
 
+#include "ClassCompletion.h"
 #include "CommonControls.h"
+#include "Utf16.h"
 
 #include <string>
+#include <vector>
 
 namespace zeltir::win32 {
 namespace {
 
 constexpr UINT_PTR kCompletionId = 1;
+
+std::vector<std::string> itemsOf(HWND combo)
+{
+    std::vector<std::string> items;
+    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT item = 0; item < count; ++item) {
+        const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(item), 0);
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(item),
+                     reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        items.push_back(narrow(text));
+    }
+    return items;
+}
 
 void complete(HWND combo)
 {
@@ -17,24 +35,17 @@ void complete(HWND combo)
     SendMessageW(combo, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     // Only text typed at the end is completed.
-    if (length == 0 || end != static_cast<DWORD>(length)) {
+    if (end != static_cast<DWORD>(length)) {
         return;
     }
     std::wstring typed(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(combo, typed.data(), length + 1);
     typed.resize(static_cast<std::size_t>(length));
-    // CB_FINDSTRING finds the first item that begins with the text, ignoring case.
-    const LRESULT item = SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>(typed.c_str()));
-    if (item == CB_ERR) {
+    const std::wstring rest = widen(windowset::classCompletion(itemsOf(combo), narrow(typed)));
+    if (rest.empty()) {
         return;
     }
-    const auto itemLength = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(item), 0);
-    std::wstring completed(static_cast<std::size_t>(itemLength) + 1, L'\0');
-    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(item),
-                 reinterpret_cast<LPARAM>(completed.data()));
-    completed.resize(static_cast<std::size_t>(itemLength));
-    SetWindowTextW(combo, completed.c_str());
+    SetWindowTextW(combo, (typed + rest).c_str());
     SendMessageW(combo, CB_SETEDITSEL, 0, MAKELPARAM(length, -1));
 }
 

@@ -4,9 +4,8 @@
 
 namespace zeltir::win32 {
 
-// Makes an editable combo box complete typed text to the first list item that begins with it,
-// ignoring case, selecting the completed part so that further typing replaces it. Text that no
-// item begins with stays as typed; deleting never completes.
+// Makes an editable combo box complete text typed at the end of its field from its list, as
+// windowset::classCompletion() says, selecting the completed part; deleting never completes.
 void enableInlineCompletion(HWND combo);
 
 } // namespace zeltir::win32

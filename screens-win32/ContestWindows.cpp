@@ -37,19 +37,14 @@ void registerClass(const wchar_t* className)
     RegisterClassExW(&windowClass);
 }
 
-windowset::Layout layOut(const windowset::Display& display)
-{
-    // Form6's frame, with its system menu, is the larger one.
-    return {display, tahomaTextHeight(windowset::dpiFontPixels(display.dpi)),
-            frameMargins(frameStyle(windowset::Frame::SystemMenuAndCloseBox))};
-}
-
 } // namespace
 
 ContestWindows::ContestWindows(WindowOptions options)
-    : layout_(layOut(options.display ? *options.display : readDisplay())), fonts_(layout_),
+    : layout_(windowset::layOut(options.display ? *options.display : readDisplay(),
+                                {tahomaTextHeight, frameMargins})),
+      fonts_(layout_),
       behaviour_(windows_, std::move(options.resultFiles), std::move(options.answers)),
-      context_{behaviour_, layout_, fonts_, pictures_, options.timerIntervalMs}
+      context_{behaviour_, layout_, fonts_, pictures_, std::move(options.now)}
 {
     // The title is shown before its controls are made: they load the common controls library,
     // which takes Wine longer than making and showing the window.

@@ -19,8 +19,8 @@ struct WindowOptions
     ResultFileOptions resultFiles = {};
     // The stage checks: the content's table; tests check at a lesser cost.
     StageAnswers answers;
-    // The stage timers' interval; tests that drive the clock themselves set it out of reach.
-    UINT timerIntervalMs = windowset::kTimerIntervalMs;
+    // Where the stage timers read the time; tests that drive the clock give their own.
+    windowset::TimeSource now = TickSchedule::Clock::now;
     // The screen to lay the windows out for; when none is given, the system's as readDisplay()
     // finds it. A test gives its own to try another dpi or screen size in-process. The window
     // font's text height and the frame's margins are measured on the system either way.

@@ -5,6 +5,7 @@
 #include "Utf16.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <string>
 
 namespace zeltir::win32 {
@@ -85,10 +86,10 @@ HWND createControl(HWND window, const windowset::WindowDesign& design,
     }
     int height = box.height;
     if (control.kind == ControlKind::EditableCombo) {
-        // A combo box's height includes its drop-down list: room for every class item.
-        height += layout.pixels(windowset::kClassItemHeight *
-                                static_cast<int>(windowset::kClassItems.size())) +
-                  2;
+        // A combo box's height includes its drop-down list: room for the items it shows at once.
+        // Common controls 6 size the list by a count of items instead (CB_SETMINVISIBLE).
+        height +=
+            layout.pixels(windowset::kClassItemHeight * windowset::kClassListVisibleItems) + 2;
     }
     HWND made = CreateWindowExW(
         kind.exStyle, kind.className, text.c_str(),
@@ -97,7 +98,13 @@ HWND createControl(HWND window, const windowset::WindowDesign& design,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(control.name))), // NOLINT
         GetModuleHandleW(nullptr), nullptr);
     SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Windows' default would cut a field's text at 32767 characters.
+    if (control.kind == ControlKind::Edit) {
+        SendMessageW(made, EM_SETLIMITTEXT, windowset::kFieldLengthLimit, 0);
+    }
     if (control.kind == ControlKind::EditableCombo) {
+        SendMessageW(made, CB_LIMITTEXT, windowset::kFieldLengthLimit, 0);
+        SendMessageW(made, CB_SETMINVISIBLE, windowset::kClassListVisibleItems, 0);
         SendMessageW(made, CB_SETITEMHEIGHT, 0, layout.pixels(windowset::kClassItemHeight));
         // The system sizes the field from the font; the box's height is the layout's. How the
         // field's height turns into the box's differs between systems: step towards it.

@@ -1,6 +1,7 @@
 #include "DisplayFacts.h"
 
 #include "Fonts.h"
+#include "FormWindow.h"
 
 #include <algorithm>
 
@@ -51,10 +52,10 @@ int tahomaTextHeight(int pixels)
     return metrics.tmHeight;
 }
 
-windowset::Margins frameMargins(DWORD style)
+windowset::Margins frameMargins(windowset::Frame kind)
 {
     RECT frame{};
-    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    AdjustWindowRectEx(&frame, frameStyle(kind), FALSE, 0);
     return {-frame.left, -frame.top, frame.right, frame.bottom};
 }
 

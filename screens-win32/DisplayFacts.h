@@ -15,7 +15,7 @@ windowset::Display readDisplay();
 // The text height of Tahoma at a character height in pixels.
 int tahomaTextHeight(int pixels);
 
-// The margins of a frame of this style round its client area.
-windowset::Margins frameMargins(DWORD style);
+// The margins of a frame of this kind round its client area.
+windowset::Margins frameMargins(windowset::Frame kind);
 
 } // namespace zeltir::win32

@@ -41,8 +41,14 @@ FormWindow::FormWindow(const wchar_t* className, windowset::WindowDesign design,
         makeControls();
     }
     if (design_.hasTimer) {
-        SetTimer(handle_, kTimerId, context_.timerIntervalMs, nullptr);
+        ticks_.emplace(context_.now);
+        sleepTimer();
     }
+}
+
+void FormWindow::sleepTimer()
+{
+    SetTimer(handle_, kTimerId, static_cast<UINT>(ticks_->sleep().count()), nullptr);
 }
 
 FormWindow::~FormWindow()
@@ -100,10 +106,9 @@ HWND FormWindow::control(std::string_view name) const
     return GetDlgItem(handle_, controlId(name));
 }
 
-void FormWindow::present()
+void FormWindow::present(const windowset::Showing& showing)
 {
-    if (!placed_) {
-        placed_ = true;
+    if (showing.centred) {
         RECT frame{};
         GetWindowRect(handle_, &frame);
         const windowset::Point origin = windowset::centredFrameOrigin(
@@ -116,7 +121,7 @@ void FormWindow::present()
     if (!controlsMade_) {
         makeControls();
     }
-    focus_ = design_.tabOrder.empty() ? nullptr : control(design_.tabOrder.front());
+    focus_ = control(showing.focus);
     SetWindowPos(handle_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(handle_);
     SetActiveWindow(handle_);
@@ -174,8 +179,12 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_TIMER:
-        if (wParam == kTimerId) {
-            behaviour.tick(design_.window);
+        if (wParam == kTimerId && ticks_) {
+            const bool tick = ticks_->wake();
+            sleepTimer();
+            if (tick) {
+                behaviour.tick(design_.window);
+            }
             return 0;
         }
         break;

@@ -2,11 +2,14 @@
 
 #include "Fonts.h"
 #include "Geometry.h"
+#include "NativeWindows.h"
+#include "StageTicks.h"
 #include "WindowBehaviour.h"
 #include "WindowPicture.h"
 #include "WindowTable.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <windows.h>
 
@@ -22,7 +25,8 @@ struct WindowContext
     const windowset::Layout& layout;
     Fonts& fonts;
     PictureDecoder& pictures;
-    UINT timerIntervalMs;
+    // Where the stage timers read the time.
+    windowset::TimeSource now;
 };
 
 // When a window's controls are made: with it, or when it is first shown. A window shown before its
@@ -35,8 +39,9 @@ enum class ControlsMade
 
 // One window of the table, created hidden in a window class of its kind, with its controls: a
 // fixed-size frame with a title bar, owned by Form1 (Form1 itself has no owner and so carries the
-// taskbar button). A window with a timer starts it at creation. Clicks, timer ticks and close
-// requests go to the behaviour.
+// taskbar button). A window with a timer starts it at creation and runs it as
+// windowset::StageTicks says, on a system timer set again at each wake-up. Clicks, timer ticks
+// and close requests go to the behaviour.
 class FormWindow
 {
   public:
@@ -56,13 +61,13 @@ class FormWindow
     // The control of that name; null for one that is not a child window (the picture).
     HWND control(std::string_view name) const;
 
-    // Makes the window visible and active, placed as the layout says the first time, with the
-    // focus on the first control of its tab order.
-    void present();
+    // Makes the window visible, in front of the others and active, placed and focused as
+    // `showing` says.
+    void present(const windowset::Showing& showing);
     // Tab and Shift+Tab: the focus to the next or previous control of the tab order.
     void moveFocus(bool backwards);
 
-    // The identifier of a timer's ticks.
+    // The identifier of the timer's wake-ups.
     static constexpr UINT_PTR kTimerId = 1;
 
   private:
@@ -70,13 +75,14 @@ class FormWindow
     // The table's handler of the control with this identifier.
     windowset::Handler handlerOf(int controlId) const;
     void makeControls();
+    void sleepTimer();
 
     windowset::WindowDesign design_;
     WindowContext& context_;
     HWND handle_ = nullptr;
     std::unique_ptr<WindowPicture> picture_;
+    std::optional<windowset::StageTicks> ticks_;
     bool controlsMade_ = false;
-    bool placed_ = false;
     HWND focus_ = nullptr;
 };
 

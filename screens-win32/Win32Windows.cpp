@@ -52,9 +52,9 @@ FormWindow& Win32Windows::window(Window window) const
     return *windows_.at(static_cast<std::size_t>(window) - 1);
 }
 
-void Win32Windows::show(Window window)
+void Win32Windows::show(Window window, const windowset::Showing& showing)
 {
-    this->window(window).present();
+    this->window(window).present(showing);
 }
 
 void Win32Windows::hide(Window window)

@@ -22,7 +22,7 @@ class Win32Windows : public windowset::NativeWindows
     void add(FormWindow& window);
     FormWindow& window(Window window) const;
 
-    void show(Window window) override;
+    void show(Window window, const windowset::Showing& showing) override;
     void hide(Window window) override;
     std::string title(Window window) const override;
     void setTitle(Window window, const std::string& text) override;

@@ -18,17 +18,12 @@ namespace {
 // keep the contest clock, are built by then all the same.
 constexpr int kBuildRestAtTheLatestMs = 500;
 
-windowset::Layout layOut(const windowset::Display& display)
-{
-    return {display, tahomaTextHeight(windowset::dpiFontPixels(display.dpi)),
-            expectedFrame(display.dpi)};
-}
-
 } // namespace
 
-ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers, TimeSource now,
-                               std::optional<windowset::Display> display)
-    : layout_(layOut(display ? *display : readDisplay())),
+ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answers,
+                               windowset::TimeSource now, std::optional<windowset::Display> display)
+    // The window manager frames a window only once it is shown.
+    : layout_(windowset::layOut(display ? *display : readDisplay(), {tahomaTextHeight})),
       windows_([this] { buildOtherWindows(); }),
       behaviour_(windows_, std::move(resultFiles), std::move(answers)), context_{behaviour_,
                                                                                  layout_},

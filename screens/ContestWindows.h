@@ -32,7 +32,7 @@ class ContestWindows : public QObject
     // another dpi or screen size. The window font's text height is measured either way. Make
     // the QApplication first.
     ContestWindows(ResultFileOptions resultFiles, StageAnswers answers,
-                   TimeSource now = TickSchedule::Clock::now,
+                   windowset::TimeSource now = TickSchedule::Clock::now,
                    std::optional<windowset::Display> display = std::nullopt);
     ~ContestWindows() override;
 
@@ -65,7 +65,7 @@ class ContestWindows : public QObject
     QtWindows windows_;
     windowset::WindowBehaviour behaviour_;
     WindowContext context_;
-    TimeSource now_;
+    windowset::TimeSource now_;
     // Destroyed first, and with it every window it owns.
     std::unique_ptr<TitleWindow> form1_;
     QTimer* buildRestTimer_;

@@ -52,12 +52,4 @@ int tahomaTextHeight(int pixels)
                                         static_cast<int>(font.unitsPerEm()));
 }
 
-windowset::Margins expectedFrame(int dpi)
-{
-    // Borders of 4 pixels and a title bar of 32 at 96 dpi, growing with the dpi.
-    const windowset::Scale byDpi{dpi, windowset::kDesignDpi};
-    const int border = byDpi(4);
-    return {border, byDpi(32), border, border};
-}
-
 } // namespace zeltir

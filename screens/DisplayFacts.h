@@ -19,8 +19,4 @@ windowset::Display readDisplay(const QScreen& screen);
 // The text height of Tahoma at a character height in pixels.
 int tahomaTextHeight(int pixels);
 
-// The frame a window manager is expected to put round a window, title bar included: a window is
-// laid out before any has been framed. Rather large, so that the windows fit whatever the frame.
-windowset::Margins expectedFrame(int dpi);
-
 } // namespace zeltir

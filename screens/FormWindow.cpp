@@ -48,11 +48,17 @@ FormWindow::FormWindow(const windowset::WindowDesign& design, WindowContext& con
     linkTabOrder(design.tabOrder);
 }
 
-void FormWindow::present()
+void FormWindow::present(const windowset::Showing& showing)
 {
+    // Placed before it is shown, so that the window manager places the frame.
+    if (showing.centred) {
+        placeOnDesktop();
+    }
     show();
     raise();
     activateWindow();
+    findChild<QWidget*>(qtText(showing.focus), Qt::FindDirectChildrenOnly)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::linkTabOrder(const std::vector<std::string_view>& names)
@@ -62,28 +68,8 @@ void FormWindow::linkTabOrder(const std::vector<std::string_view>& names)
         auto* control = findChild<QWidget*>(qtText(name), Qt::FindDirectChildrenOnly);
         if (previous) {
             setTabOrder(previous, control);
-        } else {
-            firstControl_ = control;
         }
         previous = control;
-    }
-}
-
-void FormWindow::setVisible(bool visible)
-{
-    // Placed before it is first shown, so that the window manager places the frame.
-    if (visible && !placed_) {
-        placed_ = true;
-        placeOnDesktop();
-    }
-    QWidget::setVisible(visible);
-}
-
-void FormWindow::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous() && firstControl_) {
-        firstControl_->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -17,11 +17,10 @@ struct WindowContext
 
 // A window built from its row of the window table and the layout: its fixed client size, title,
 // frame (a title bar with no buttons, or with a close box alone) and controls. Every window has
-// the button-face background and the window font; its frame is placed where the layout says when
-// it is first shown, and the focus goes to the first control of its tab order whenever it is
-// shown. Each push button's press goes to the behaviour with the handler the table gives it. A
-// window with an owner has no taskbar entry of its own. A hidden window lets go of its drawing
-// buffer; it gets a new one when it is next shown.
+// the button-face background and the window font, and is placed and focused as the behaviour
+// says when it is shown. Each push button's press goes to the behaviour with the handler the
+// table gives it. A window with an owner has no taskbar entry of its own. A hidden window lets go
+// of its drawing buffer; it gets a new one when it is next shown.
 class FormWindow : public QWidget
 {
     Q_OBJECT
@@ -32,8 +31,9 @@ class FormWindow : public QWidget
 
     Window name() const { return name_; }
 
-    // Makes the window visible, in front of the others and active.
-    void present();
+    // Makes the window visible, in front of the others and active, placed and focused as
+    // `showing` says.
+    void present(const windowset::Showing& showing);
 
   protected:
     // The control of that name, which the window's table row gives it.
@@ -43,8 +43,6 @@ class FormWindow : public QWidget
     }
     windowset::WindowBehaviour& behaviour() const { return context_.behaviour; }
 
-    void setVisible(bool visible) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,8 +54,6 @@ class FormWindow : public QWidget
     Window name_;
     windowset::Frame frame_;
     WindowContext& context_;
-    QWidget* firstControl_ = nullptr;
-    bool placed_ = false;
     // The window was placed before the window manager framed it, with a guess at its frame.
     bool frameGuessed_ = false;
 };

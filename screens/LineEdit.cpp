@@ -1,15 +1,25 @@
 #include "LineEdit.h"
 
+#include "WindowTable.h"
+
+#include <QKeyEvent>
 #include <QRegularExpression>
-#include <limits>
 
 namespace zeltir {
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent)
 {
-    // No field has a length limit; Qt's default would cut text at 32767 characters.
-    setMaxLength(std::numeric_limits<int>::max());
+    // Qt's default would cut text at 32767 characters.
+    setMaxLength(windowset::kFieldLengthLimit);
     connect(this, &QLineEdit::textEdited, this, &LineEdit::cutAtLineBreak);
+}
+
+void LineEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (const QString typed = event->text(); !typed.isEmpty() && typed.front().isPrint()) {
+        emit characterTyped();
+    }
 }
 
 void LineEdit::cutAtLineBreak(const QString& text)

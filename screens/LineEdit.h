@@ -14,6 +14,13 @@ class LineEdit : public QLineEdit
   public:
     explicit LineEdit(QWidget* parent);
 
+  signals:
+    // A character was typed into the field, not a control key such as Backspace.
+    void characterTyped();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void cutAtLineBreak(const QString& text);
 };

@@ -30,9 +30,9 @@ FormWindow* QtWindows::window(Window window) const
     return added;
 }
 
-void QtWindows::show(Window window)
+void QtWindows::show(Window window, const windowset::Showing& showing)
 {
-    this->window(window)->present();
+    this->window(window)->present(showing);
 }
 
 void QtWindows::hide(Window window)

@@ -23,7 +23,7 @@ class QtWindows : public windowset::NativeWindows
     bool has(Window window) const;
     FormWindow* window(Window window) const;
 
-    void show(Window window) override;
+    void show(Window window, const windowset::Showing& showing) override;
     void hide(Window window) override;
     std::string title(Window window) const override;
     void setTitle(Window window, const std::string& text) override;

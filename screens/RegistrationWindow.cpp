@@ -1,8 +1,12 @@
 #include "RegistrationWindow.h"
 
+#include "ClassCompletion.h"
+#include "LineEdit.h"
+
 #include <QComboBox>
-#include <QCompleter>
 #include <QStyledItemDelegate>
+#include <string>
+#include <vector>
 
 namespace zeltir {
 namespace {
@@ -23,15 +27,25 @@ class ItemHeight : public QStyledItemDelegate
     int height_;
 };
 
-// Typing completes the text in the field to the first item that begins with it, whatever the
-// letter case, and selects the completed part so that further typing replaces it; no list pops up.
-void completeFromList(QComboBox& classBox)
+// Text typed at the end of the field is completed from the list as classCompletion() says, the
+// completed part selected; no list pops up.
+void complete(QComboBox& classBox)
 {
-    auto* completer = new QCompleter(classBox.model(), &classBox);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchStartsWith);
-    classBox.setCompleter(completer);
+    QLineEdit& field = *classBox.lineEdit();
+    const QString typed = field.text();
+    if (field.cursorPosition() != typed.size()) {
+        return;
+    }
+    std::vector<std::string> items;
+    for (int item = 0; item < classBox.count(); ++item) {
+        items.push_back(classBox.itemText(item).toStdString());
+    }
+    const QString rest =
+        QString::fromStdString(windowset::classCompletion(items, typed.toStdString()));
+    if (!rest.isEmpty()) {
+        field.setText(typed + rest);
+        field.setSelection(static_cast<int>(typed.size()), static_cast<int>(rest.size()));
+    }
 }
 
 } // namespace
@@ -42,7 +56,11 @@ RegistrationWindow::RegistrationWindow(WindowContext& context, QWidget* owner)
     auto* classBox = control<QComboBox>("ComboBox1");
     classBox->setItemDelegate(
         new ItemHeight(context.layout.pixels(windowset::kClassItemHeight), classBox));
-    completeFromList(*classBox);
+    classBox->setMaxVisibleItems(windowset::kClassListVisibleItems);
+    // Qt's own completer would complete by a rule of its own.
+    classBox->setCompleter(nullptr);
+    connect(qobject_cast<LineEdit*>(classBox->lineEdit()), &LineEdit::characterTyped, classBox,
+            [classBox] { complete(*classBox); });
 }
 
 } // namespace zeltir

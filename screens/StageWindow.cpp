@@ -2,7 +2,8 @@
 
 namespace zeltir {
 
-StageWindow::StageWindow(int stage, WindowContext& context, const TimeSource& now, QWidget* owner)
+StageWindow::StageWindow(int stage, WindowContext& context, const windowset::TimeSource& now,
+                         QWidget* owner)
     : FormWindow(windowset::windowDesign(stageWindow(stage)), context, owner)
 {
     connect(new StageTimer(this, now), &StageTimer::tick, this, &StageWindow::Timer1Timer);

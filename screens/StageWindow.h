@@ -13,7 +13,8 @@ class StageWindow : public FormWindow
 
   public:
     // The timer reads the time from `now`.
-    StageWindow(int stage, WindowContext& context, const TimeSource& now, QWidget* owner);
+    StageWindow(int stage, WindowContext& context, const windowset::TimeSource& now,
+                QWidget* owner);
 
     // Each tick of Timer1.
     void Timer1Timer();

@@ -1,20 +1,11 @@
 #include "ApplicationTitleRule.h"
 
+#include "LetterCase.h"
+
 namespace zeltir::windowset {
 namespace {
 
-char32_t lowerCase(char32_t letter)
-{
-    if ((letter >= U'A' && letter <= U'Z') || (letter >= U'А' && letter <= U'Я')) {
-        return letter + 0x20;
-    }
-    if (letter >= U'Ѐ' && letter <= U'Џ') {
-        return letter + 0x50;
-    }
-    return letter == U'Ґ' ? U'ґ' : letter;
-}
-
-// Appends a character of one or two UTF-8 bytes, which every letter above has.
+// Appends a character of one or two UTF-8 bytes, which every letter of Windows-1251 has.
 void append(std::string& text, char32_t character)
 {
     if (character < 0x80) {

@@ -31,6 +31,19 @@ std::vector<Size> windowSetClients()
     return clients;
 }
 
+// The frames of the whole window set, each once.
+std::vector<Frame> windowSetFrames()
+{
+    std::vector<Frame> frames;
+    for (int number = 1; number <= kWindowCount; ++number) {
+        const Frame frame = windowDesign(Window{number}).frame;
+        if (std::find(frames.begin(), frames.end(), frame) == frames.end()) {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
+}
+
 // The largest scale at which `length` fits in `room`; the rule itself when it already fits.
 Scale fitLength(Scale scale, int length, int room)
 {
@@ -82,6 +95,29 @@ Scale fitScale(Scale rule, std::span<const Size> clients, const Margins& frame, 
         scale = fitLength(scale, client.height, workArea.height - frame.top - frame.bottom);
     }
     return scale;
+}
+
+Margins fittingFrame(int dpi, Margins (*measure)(Frame frame))
+{
+    if (!measure) {
+        const Scale byDpi{dpi, kDesignDpi};
+        const int border = byDpi(4);
+        return {border, byDpi(32), border, border};
+    }
+    Margins largest;
+    for (const Frame frame : windowSetFrames()) {
+        const Margins margins = measure(frame);
+        largest = {std::max(largest.left, margins.left), std::max(largest.top, margins.top),
+                   std::max(largest.right, margins.right),
+                   std::max(largest.bottom, margins.bottom)};
+    }
+    return largest;
+}
+
+Layout layOut(const Display& display, const LayerMeasures& layer)
+{
+    return {display, layer.textHeight(dpiFontPixels(display.dpi)),
+            fittingFrame(display.dpi, layer.frame)};
 }
 
 Layout::Layout(const Display& display, int textHeight, const Margins& frame)

@@ -76,6 +76,26 @@ class Layout
     int windowFontPixels_;
 };
 
+// What a window layer measures of its toolkit to lay the window set out, before any window is
+// made.
+struct LayerMeasures
+{
+    // The text height of Tahoma at a character height in pixels.
+    int (*textHeight)(int pixels);
+    // The margins the toolkit puts round a client area for a frame of this kind; null for a
+    // layer whose window manager frames a window only once it is shown.
+    Margins (*frame)(Frame frame) = nullptr;
+};
+
+// The frame the fit counts with: on each side the largest of the window set's frames as the
+// layer measures them. Where it cannot, borders of 4 pixels and a title bar of 32 at 96 dpi,
+// growing with the dpi: rather large, so that the windows fit whatever frame comes.
+Margins fittingFrame(int dpi, Margins (*measure)(Frame frame));
+
+// The window set laid out for the display: the window font's text height at its dpi and the
+// fitting frame, as the layer measures them.
+Layout layOut(const Display& display, const LayerMeasures& layer);
+
 // The largest scale at most `rule` at which each client size, with the frame's margins, fits
 // in the work area.
 Scale fitScale(Scale rule, std::span<const Size> clients, const Margins& frame, Size workArea);

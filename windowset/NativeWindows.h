@@ -8,17 +8,27 @@
 
 namespace zeltir::windowset {
 
+// How a window is shown, as WindowBehaviour decides it.
+struct Showing
+{
+    // Its frame centred on the desktop, as centredFrameOrigin() places it; otherwise the window
+    // is left where it was.
+    bool centred;
+    // The control that takes the keyboard focus, by name.
+    std::string_view focus;
+};
+
 // What a window layer does with its toolkit's windows, and nothing more: the rules over these
-// calls (what a button, a timer or a close does, the error report's text, when the program ends)
-// are WindowBehaviour's. Texts are UTF-8.
+// calls (what a button, a timer or a close does, how a window is shown, the error report's text,
+// when the program ends) are WindowBehaviour's. Texts are UTF-8.
 class NativeWindows
 {
   public:
     virtual ~NativeWindows() = default;
 
-    // Makes the window visible, in front of the others and active, with the focus on the first
-    // control of its tab order; the first time, at the place the layout gives it.
-    virtual void show(Window window) = 0;
+    // Makes the window visible, in front of the others and active, placed and focused as
+    // `showing` says.
+    virtual void show(Window window, const Showing& showing) = 0;
     virtual void hide(Window window) = 0;
 
     virtual std::string title(Window window) const = 0;

@@ -97,7 +97,11 @@ bool WindowBehaviour::requestClose(Window window, Frame frame)
 
 void WindowBehaviour::show(Window window)
 {
-    windows_.show(window);
+    bool& shownBefore = shown_.at(static_cast<std::size_t>(window) - 1);
+    // The table's control names are literals, which outlive the design.
+    const std::string_view focus = windowDesign(window).tabOrder.front();
+    windows_.show(window, {!shownBefore, focus});
+    shownBefore = true;
 }
 
 void WindowBehaviour::hide(Window window)

@@ -5,15 +5,18 @@
 #include "ScreenSet.h"
 #include "WindowTable.h"
 
+#include <array>
+
 namespace zeltir::windowset {
 
 // What the program's windows do, for any window layer: the contest over the layer's windows,
 // each button's and timer's handler, the error report and the rules of closing and ending.
 // A layer binds every event of its windows to one of the calls below and does nothing else.
 //
-// Closing Form1 ends the program once the running handler has returned (its rest still runs),
-// or at once outside a handler; closing any other window hides it. Once the program has ended no
-// message is shown.
+// A window is centred the first time it is shown and left where it was after; whenever it is
+// shown, the focus goes to the first control of its tab order. Closing Form1 ends the program
+// once the running handler has returned (its rest still runs), or at once outside a handler;
+// closing any other window hides it. Once the program has ended no message is shown.
 class WindowBehaviour : public ScreenSet
 {
   public:
@@ -56,6 +59,8 @@ class WindowBehaviour : public ScreenSet
     int running_ = 0;
     bool endRequested_ = false;
     bool ended_ = false;
+    // The windows shown at least once, by number - 1.
+    std::array<bool, kWindowCount> shown_{};
 };
 
 } // namespace zeltir::windowset

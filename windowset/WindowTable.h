@@ -4,6 +4,7 @@
 #include "Window.h"
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,5 +128,11 @@ const ControlDesign& controlDesign(const WindowDesign& window, std::string_view 
 inline constexpr std::array<std::string_view, 11> kClassItems{"1", "2", "3", "4",  "5", "6",
                                                               "7", "8", "9", "10", "11"};
 inline constexpr int kClassItemHeight = 13;
+// Its drop-down shows every item at once, with no scroll bar.
+inline constexpr int kClassListVisibleItems = static_cast<int>(kClassItems.size());
+
+// The most characters a field (an Edit, or an EditableCombo's field) takes: no limit of its own,
+// only the largest a toolkit's field can hold.
+inline constexpr int kFieldLengthLimit = std::numeric_limits<int>::max();
 
 } // namespace zeltir::windowset

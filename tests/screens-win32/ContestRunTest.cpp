@@ -27,9 +27,11 @@ TEST(ContestRunTest, TheClockRunsWhileAMessageIsOpenAndTheMessageIsTheSystemsOwn
     std::vector<std::string> titlesWhileOpen;
     MessageAnswerer answerer([&](HWND, const MessageAnswerer::Seen&) {
         // From the watcher's thread: the ticks are handled by the message box's own loop.
-        program.tick(Window::Form3);
-        program.tick(Window::Form3);
-        program.tick(Window::Form4);
+        program.passTime(std::chrono::seconds(1));
+        program.wake(Window::Form3);
+        program.passTime(std::chrono::seconds(1));
+        program.wake(Window::Form3);
+        program.wake(Window::Form4);
         titlesWhileOpen = {program.title(Window::Form3), program.title(Window::Form4)};
         return true;
     });

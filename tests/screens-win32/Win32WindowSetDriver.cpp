@@ -9,6 +9,7 @@
 #include "WindowSetDriver.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace zeltir::behaviour {
@@ -121,6 +122,14 @@ class MessageBoxAnswerer
     std::vector<std::pair<UINT_PTR, HWND>> waiting_;
 };
 
+// The edit control that takes the keyboard for a control: a combo box's field.
+HWND fieldOf(HWND control)
+{
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    return GetComboBoxInfo(control, &parts) ? parts.hwndItem : control;
+}
+
 windowset::Box boxOf(const Rect& rect)
 {
     return {rect.left, rect.top, rect.width, rect.height};
@@ -219,6 +228,39 @@ class Win32WindowSetDriver : public WindowSetDriver
         }
         return items;
     }
+    void setItems(Window window, std::string_view control,
+                  const std::vector<std::string>& items) override
+    {
+        HWND box = program_->control(window, control);
+        SendMessageW(box, CB_RESETCONTENT, 0, 0);
+        for (const std::string& item : items) {
+            SendMessageW(box, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(win32::widen(item).c_str()));
+        }
+    }
+    std::string selectedText(Window window, std::string_view field) override
+    {
+        HWND edit = fieldOf(program_->control(window, field));
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        const std::wstring text = win32::widen(windowText(edit));
+        return win32::narrow(text.substr(start, end - start));
+    }
+    int itemsShownAtOnce(Window window, std::string_view control) override
+    {
+        HWND box = program_->control(window, control);
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        GetComboBoxInfo(box, &parts);
+        SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+        RECT list{};
+        GetClientRect(parts.hwndList, &list);
+        const auto itemHeight = SendMessageW(parts.hwndList, LB_GETITEMHEIGHT, 0, 0);
+        SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
+        return itemHeight > 0 ? static_cast<int>(list.bottom / itemHeight) : 0;
+    }
     std::string focusedControl(Window window) override
     {
         HWND form = program_->window(window);
@@ -275,20 +317,34 @@ class Win32WindowSetDriver : public WindowSetDriver
         SendMessageW(shown, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.back()), TRUE);
     }
 
-    void present(Window window) override { program_->windows().window(window).present(); }
+    void present(Window window) override { program_->windows().behaviour().show(window); }
+    void hide(Window window) override { program_->windows().behaviour().hide(window); }
+    void moveFrame(Window window, int left, int top) override
+    {
+        SetWindowPos(program_->window(window), nullptr, left, top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     void click(Window window, std::string_view button) override { program_->click(window, button); }
     void type(Window window, std::string_view field, std::string_view text) override
     {
-        HWND control = program_->control(window, field);
-        COMBOBOXINFO parts{};
-        parts.cbSize = sizeof parts;
-        if (GetComboBoxInfo(control, &parts)) {
-            control = parts.hwndItem;
-        }
+        HWND control = fieldOf(program_->control(window, field));
         if (IsWindowVisible(program_->window(window))) {
             SetFocus(control);
         }
         program_->type(control, win32::widen(text));
+    }
+    void paste(Window window, std::string_view field, std::string_view text) override
+    {
+        const std::wstring wide = win32::widen(text);
+        const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+        HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(copy), wide.c_str(), bytes);
+        GlobalUnlock(copy);
+        OpenClipboard(program_->window(window));
+        EmptyClipboard();
+        SetClipboardData(CF_UNICODETEXT, copy);
+        CloseClipboard();
+        SendMessageW(fieldOf(program_->control(window, field)), WM_PASTE, 0, 0);
     }
     void setText(Window window, std::string_view control, std::string_view text) override
     {
@@ -319,11 +375,18 @@ class Win32WindowSetDriver : public WindowSetDriver
     void passSeconds(int seconds) override
     {
         for (int second = 0; second < seconds; ++second) {
-            for (int stage = 1; stage <= kStageCount; ++stage) {
-                program_->tick(stageWindow(stage));
-            }
+            program_->passTime(std::chrono::seconds(1));
+            wakeTimers();
         }
     }
+    void passTime(std::chrono::milliseconds time) override { program_->passTime(time); }
+    void wakeTimers() override
+    {
+        for (int stage = 1; stage <= kStageCount; ++stage) {
+            program_->wake(stageWindow(stage));
+        }
+    }
+    void setCheckTime(std::chrono::milliseconds time) override { program_->checkTime = time; }
     void setClock(std::string_view clock) override
     {
         SetWindowTextW(program_->window(Window::Form3), win32::widen(clock).c_str());

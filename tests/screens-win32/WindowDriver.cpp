@@ -14,28 +14,11 @@
 namespace zeltir::testing {
 namespace {
 
-win32::WindowOptions testOptions(const TempFolder& folder, const windowset::Display& display,
-                                 std::function<void()>& failNextCheck)
-{
-    return {
-        .resultFiles = {.folder = folder.path()},
-        .answers = StageAnswers(quickAnswerTable(),
-                                [&failNextCheck](auto text, auto salt, auto cost) {
-                                    if (failNextCheck) {
-                                        std::exchange(failNextCheck, {})();
-                                    }
-                                    return deriveAnswerDigest(text, salt, cost);
-                                }),
-        // Out of reach: the tests send the ticks themselves.
-        .timerIntervalMs = USER_TIMER_MAXIMUM,
-        .display = display,
-    };
-}
-
 std::string windowText(HWND window)
 {
-    wchar_t text[512]{};
-    GetWindowTextW(window, text, 512);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return win32::narrow(text);
 }
 
@@ -50,7 +33,19 @@ bool isMessageBox(HWND window)
 } // namespace
 
 WindowDriver::WindowDriver(const windowset::Display& display)
-    : windows_(testOptions(folder_, display, failNextCheck))
+    : windows_({
+          .resultFiles = {.folder = folder_.path()},
+          .answers = StageAnswers(quickAnswerTable(),
+                                  [this](auto text, auto salt, auto cost) {
+                                      passTime(checkTime);
+                                      if (failNextCheck) {
+                                          std::exchange(failNextCheck, {})();
+                                      }
+                                      return deriveAnswerDigest(text, salt, cost);
+                                  }),
+          .now = [this] { return now_.load(); },
+          .display = display,
+      })
 {
     windows_.showMainWindow();
     pumpMessages();
@@ -88,7 +83,7 @@ std::string WindowDriver::title(Window window) const
     return windowText(this->window(window));
 }
 
-void WindowDriver::tick(Window window)
+void WindowDriver::wake(Window window)
 {
     SendMessageW(this->window(window), WM_TIMER, win32::FormWindow::kTimerId, 0);
 }

@@ -16,7 +16,7 @@ namespace zeltir::testing {
 
 // The program's real window set, created in the test's thread with its result files in a
 // folder of their own, driven by the messages a participant's clicks and keys would send. The
-// stage timers tick only when a test sends them a tick.
+// stage timers read a clock of the test's own: time passes only when a test says so.
 class WindowDriver
 {
   public:
@@ -26,6 +26,8 @@ class WindowDriver
 
     // Runs inside the next answer check, which then fails as it fails.
     std::function<void()> failNextCheck;
+    // How long each answer check takes on the timers' clock, as a slow processor makes it take.
+    TickSchedule::Clock::duration checkTime{};
 
     win32::ContestWindows& windows() { return windows_; }
     HWND window(Window window) const { return windows_.window(window).handle(); }
@@ -38,8 +40,11 @@ class WindowDriver
     void setText(Window window, std::string_view control, std::string_view utf8);
     std::string text(Window window, std::string_view control) const;
     std::string title(Window window) const;
-    // One tick of a stage window's timer.
-    void tick(Window window);
+    // Time passes on the timers' clock; from any thread.
+    void passTime(TickSchedule::Clock::duration time) { now_ = now_.load() + time; }
+    // A stage window's timer wakes, as the system wakes it at its due time: it ticks when a due
+    // time has passed. From any thread, as the system's timer message comes from its queue.
+    void wake(Window window);
     // A key pressed and released on the focused control, through the program's key handling.
     void pressKey(UINT virtualKey);
 
@@ -59,6 +64,7 @@ class WindowDriver
     void pumpMessages();
 
     TempFolder folder_;
+    std::atomic<TickSchedule::Clock::time_point> now_{};
     win32::ContestWindows windows_;
 };
 

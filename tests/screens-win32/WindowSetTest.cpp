@@ -44,20 +44,6 @@ TEST(WindowSetTest, EveryWindowHasItsFrameStyleOwnerAndBackground)
     }
 }
 
-TEST(WindowSetTest, AWindowShownAgainIsLeftWhereItWas)
-{
-    WindowDriver program;
-    HWND stage = program.window(Window::Form6);
-    program.windows().window(Window::Form6).present();
-    SetWindowPos(stage, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ShowWindow(stage, SW_HIDE);
-    program.windows().window(Window::Form6).present();
-    RECT frame{};
-    GetWindowRect(stage, &frame);
-    EXPECT_EQ(frame.left, 10);
-    EXPECT_EQ(frame.top, 20);
-}
-
 // The rule's own cases are the window rules' test; here the file name is taken from the path,
 // with either separator, and turned to and from UTF-16.
 TEST(WindowSetTest, ApplicationTitleIsTheRuleOverTheFileNameWithoutItsFolder)

@@ -7,9 +7,8 @@
 
 namespace zeltir::testing {
 
-// What the Qt windows alone decide in a run: the stage timers' schedule around a slow check, and
-// the POSIX writer's failures reported from the real windows. The runs themselves are in the
-// window behaviour suite.
+// What the Qt windows alone decide in a run: the POSIX writer's failures reported from the real
+// windows. The runs themselves are in the window behaviour suite.
 class ContestRunTest : public QObject
 {
     Q_OBJECT
@@ -21,37 +20,9 @@ class ContestRunTest : public QObject
         prepareApplication();
     }
 
-    void aSecondThatPassesDuringACheckIsCountedOnceRightAfterIt();
     void failedWrite_data();
     void failedWrite();
 };
-
-namespace {
-
-const QString kMaster = QString::fromStdString(masterCode());
-
-} // namespace
-
-void ContestRunTest::aSecondThatPassesDuringACheckIsCountedOnceRightAfterIt()
-{
-    // A check that takes 1.5 s on a slow processor, pressed 0.2 s after a tick.
-    ProgramDriver program(std::chrono::milliseconds(1500));
-    program.registerAndStart({}, {}, {});
-    program.now += std::chrono::milliseconds(200);
-    program.type(Window::Form3, "Edit1", kMaster);
-    program.click(Window::Form3, "Button1");
-    QCOMPARE(program.visibleWindows(), QStringList{"Form4"});
-    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:00"));
-
-    program.wakeTimers();
-    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:01"));
-    program.wakeTimers();
-    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:01"));
-    // The next tick keeps its own schedule: due at 2 s, 0.3 s after the check ended.
-    program.now += std::chrono::milliseconds(400);
-    program.wakeTimers();
-    QCOMPARE(program.title(Window::Form3), QStringLiteral("00:00:02"));
-}
 
 void ContestRunTest::failedWrite_data()
 {

@@ -20,11 +20,11 @@
 
 namespace zeltir::testing {
 
-ProgramDriver::ProgramDriver(TickSchedule::Clock::duration checkTime, windowset::Display display)
+ProgramDriver::ProgramDriver(windowset::Display display)
     : windows(
           ResultFileOptions{folder.path().toStdString(), std::chrono::milliseconds(200)},
           StageAnswers(quickAnswerTable(),
-                       [this, checkTime](auto text, auto salt, auto cost) {
+                       [this](auto text, auto salt, auto cost) {
                            now += checkTime;
                            if (failNextCheck) {
                                std::exchange(failNextCheck, {})();

@@ -18,12 +18,10 @@ namespace zeltir::testing {
 class ProgramDriver
 {
   public:
-    // Creates every window and shows the title screen. Each answer check takes `checkTime` on
-    // the timers' clock, as a slow processor makes it take.
-    // The windows are laid out for `display`: by default a 96-dpi full-HD screen, where the
-    // design's sizes fit (the offscreen platform's own screen is 800 × 600).
-    explicit ProgramDriver(TickSchedule::Clock::duration checkTime = {},
-                           windowset::Display display = {});
+    // Creates every window and shows the title screen. The windows are laid out for `display`:
+    // by default a 96-dpi full-HD screen, where the design's sizes fit (the offscreen platform's
+    // own screen is 800 × 600).
+    explicit ProgramDriver(windowset::Display display = {});
 
     FormWindow* window(Window window) const { return windows.window(window); }
     QWidget* control(Window window, const char* name) const;
@@ -67,6 +65,8 @@ class ProgramDriver
 
     QTemporaryDir folder;
     TickSchedule::Clock::time_point now;
+    // How long each answer check takes on the timers' clock, as a slow processor makes it take.
+    TickSchedule::Clock::duration checkTime{};
     // Runs inside the next answer check, which then fails as it fails.
     std::function<void()> failNextCheck;
     // A lookup may build the windows not built yet.

@@ -8,6 +8,8 @@
 #include "WindowSetDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -49,8 +51,8 @@ class QtWindowSetDriver : public WindowSetDriver
 {
   public:
     explicit QtWindowSetDriver(const DisplayFacts& display)
-        : display_(display), program_({}, windowset::Display{display.dpi, boxOf(display.workArea()),
-                                                             boxOf(display.desktop())})
+        : display_(display), program_(windowset::Display{display.dpi, boxOf(display.workArea()),
+                                                         boxOf(display.desktop())})
     {
     }
 
@@ -108,6 +110,37 @@ class QtWindowSetDriver : public WindowSetDriver
         }
         return items;
     }
+    void setItems(Window window, std::string_view control,
+                  const std::vector<std::string>& items) override
+    {
+        auto* box = qobject_cast<QComboBox*>(widget(window, control));
+        box->clear();
+        for (const std::string& item : items) {
+            box->addItem(qtString(item));
+        }
+    }
+    std::string selectedText(Window window, std::string_view field) override
+    {
+        QWidget* shown = widget(window, field);
+        if (auto* box = qobject_cast<QComboBox*>(shown)) {
+            return utf8(box->lineEdit()->selectedText());
+        }
+        return utf8(qobject_cast<QLineEdit*>(shown)->selectedText());
+    }
+    int itemsShownAtOnce(Window window, std::string_view control) override
+    {
+        auto* box = qobject_cast<QComboBox*>(widget(window, control));
+        box->showPopup();
+        const QAbstractItemView* list = box->view();
+        const QRect shown = list->viewport()->rect();
+        int whole = 0;
+        for (int row = 0; row < box->count(); ++row) {
+            const QRect item = list->visualRect(box->model()->index(row, 0));
+            whole += item.top() >= shown.top() && item.bottom() <= shown.bottom() ? 1 : 0;
+        }
+        box->hidePopup();
+        return whole;
+    }
     std::string focusedControl(Window window) override
     {
         FormWindow* form = program_.window(window);
@@ -136,7 +169,12 @@ class QtWindowSetDriver : public WindowSetDriver
         drawn->setFont(font);
     }
 
-    void present(Window window) override { program_.window(window)->present(); }
+    void present(Window window) override { program_.windows.behaviour().show(window); }
+    void hide(Window window) override { program_.windows.behaviour().hide(window); }
+    void moveFrame(Window window, int left, int top) override
+    {
+        program_.window(window)->move(left, top);
+    }
     void click(Window window, std::string_view button) override
     {
         program_.click(window, name(button));
@@ -150,6 +188,15 @@ class QtWindowSetDriver : public WindowSetDriver
         }
         widget(window, field)->setFocus(Qt::OtherFocusReason);
         program_.type(window, name(field), qtString(text));
+    }
+    void paste(Window window, std::string_view field, std::string_view text) override
+    {
+        QApplication::clipboard()->setText(qtString(text));
+        QWidget* target = widget(window, field);
+        if (auto* box = qobject_cast<QComboBox*>(target)) {
+            target = box->lineEdit();
+        }
+        QTest::keySequence(target, QKeySequence::Paste);
     }
     void setText(Window window, std::string_view control, std::string_view text) override
     {
@@ -203,6 +250,9 @@ class QtWindowSetDriver : public WindowSetDriver
     }
 
     void passSeconds(int seconds) override { program_.passSeconds(seconds); }
+    void passTime(std::chrono::milliseconds time) override { program_.now += time; }
+    void wakeTimers() override { program_.wakeTimers(); }
+    void setCheckTime(std::chrono::milliseconds time) override { program_.checkTime = time; }
     void setClock(std::string_view clock) override { program_.setClock(qtString(clock)); }
     bool runUntilProgramEnds(const std::function<void()>& steps) override
     {

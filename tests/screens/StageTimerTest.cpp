@@ -28,20 +28,18 @@ void StageTimerTest::sleepsUntilEachDueTimeOfItsScheduleAndTicksThroughTheEventQ
     int ticks = 0;
     connect(timer, &StageTimer::tick, [&] { ++ticks; });
     QCOMPARE(timer->objectName(), QStringLiteral("Timer1"));
-    QVERIFY(timer->isActive());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QVERIFY(timer->isActive() && timer->isSingleShot());
     QCOMPARE(timer->interval(), 1000);
 
+    // When a wake-up ticks is the shared rule's; here, that Qt sleeps until the next due time
+    // and delivers the tick afterwards.
     const struct
     {
         int wokenAtMs;
         int ticks;
         int sleepMs;
-    } wakeUps[]{
-        {1000, 1, 1000}, // on time
-        {4700, 2, 300},  // late past three due times: one tick, and the next due time kept
-        {4900, 2, 100},  // woken early: no tick
-        {5000, 3, 1000},
-    };
+    } wakeUps[]{{1000, 1, 1000}, {1900, 1, 100}};
     for (const auto& wakeUp : wakeUps) {
         now = start + std::chrono::milliseconds(wakeUp.wokenAtMs);
         const int ticksBefore = ticks;

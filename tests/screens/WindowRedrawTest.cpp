@@ -56,10 +56,10 @@ void WindowRedrawTest::pictureIsOnScreenEachTimeTheWindowIsShown()
     QVERIFY(!picture.isNull());
 
     for (int showing = 1; showing <= 2; ++showing) {
-        window->present();
+        program.windows.behaviour().show(Window{number});
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_COMPARE(onScreen(window, box), picture);
-        window->hide();
+        program.windows.behaviour().hide(Window{number});
     }
 }
 

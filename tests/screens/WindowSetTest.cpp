@@ -45,8 +45,6 @@ class WindowSetTest : public QObject
     void noTextIsClipped();
     void closeRequestOnWindowWithoutCloseBoxChangesNothing_data();
     void closeRequestOnWindowWithoutCloseBoxChangesNothing();
-    void classBoxCompletion_data();
-    void classBoxCompletion();
     void pastedLineBreakEndsTheText_data();
     void pastedLineBreakEndsTheText();
     void pictures_data();
@@ -249,62 +247,12 @@ void WindowSetTest::closeRequestOnWindowWithoutCloseBoxChangesNothing()
     ProgramDriver program;
     MessageAnswerer answerer;
     FormWindow* window = program.window(Window{number});
-    window->present();
+    program.windows.behaviour().show(Window{number});
 
     program.requestClose(Window{number});
     QVERIFY(window->isVisible());
     QVERIFY(answerer.messages.isEmpty());
     QVERIFY(program.resultFiles().isEmpty());
-}
-
-void WindowSetTest::classBoxCompletion_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("selected");
-
-    // Against a list whose items are longer than what is typed, so that completing shows.
-    QTest::newRow("completed, the rest selected") << "5"
-                                                  << "5а"
-                                                  << "а";
-    QTest::newRow("first item that begins with it") << "1"
-                                                    << "10"
-                                                    << "0";
-    // What was typed keeps its letters; the completed part comes from the item.
-    QTest::newRow("letter case ignored") << "пя"
-                                         << "пятый"
-                                         << "тый";
-    QTest::newRow("typing replaces the selection") << "5б"
-                                                   << "5б"
-                                                   << "";
-    QTest::newRow("no item begins with it") << "12"
-                                            << "12"
-                                            << "";
-}
-
-void WindowSetTest::classBoxCompletion()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(QString, selected);
-    ProgramDriver program;
-    auto* classBox = qobject_cast<QComboBox*>(program.control(Window::Form2, "ComboBox1"));
-    program.click(Window::Form1, "Button1");
-    QVERIFY(QTest::qWaitForWindowActive(program.window(Window::Form2)));
-    classBox->clear();
-    classBox->addItems({"10", "11", "5а", "Пятый"});
-    // The field completes only while it has the focus, as when the participant types into it.
-    classBox->setFocus(Qt::TabFocusReason);
-    QVERIFY(classBox->lineEdit()->hasFocus());
-
-    program.type(Window::Form2, "ComboBox1", typed);
-    QCOMPARE(classBox->currentText(), shown);
-    QCOMPARE(classBox->lineEdit()->selectedText(), selected);
-    // Enter keeps the text, though it may take the letter case of the item it completed to, and
-    // adds nothing to the list.
-    program.pressKey(Window::Form2, "ComboBox1", Qt::Key_Return);
-    QCOMPARE(classBox->currentText().toLower(), shown.toLower());
-    QCOMPARE(classBox->count(), 4);
 }
 
 void WindowSetTest::pastedLineBreakEndsTheText_data()
@@ -329,8 +277,6 @@ void WindowSetTest::pastedLineBreakEndsTheText_data()
     QTest::newRow("no line break") << 3 << "Edit1"
                                    << "слово"
                                    << "[слово]";
-    const QString longNames(40000, u'я');
-    QTest::newRow("no length limit") << 2 << "Edit1" << longNames << "[" + longNames + "]";
 }
 
 void WindowSetTest::pastedLineBreakEndsTheText()

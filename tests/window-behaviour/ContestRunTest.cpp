@@ -20,28 +20,6 @@ std::vector<std::string> textsOf(const std::vector<MessageSeen>& messages)
     return texts;
 }
 
-TEST(RegistrationTest, TheClassListIsFilledByRegistrationAndCompletesWhatIsTyped)
-{
-    const auto program = makeDriver();
-    EXPECT_TRUE(program->items(Window::Form2, "ComboBox1").empty());
-    program->click(Window::Form1, "Button1");
-    EXPECT_EQ(program->visibleWindows(), Names{"Form2"});
-    const std::vector<std::string> items = program->items(Window::Form2, "ComboBox1");
-    EXPECT_EQ(items, Names(kDesignedClassItems.begin(), kDesignedClassItems.end()));
-    EXPECT_EQ(program->text(Window::Form2, "ComboBox1"), "");
-
-    // Completed to the first item that begins with the text; any further typing replaces the
-    // completed part, and text that no item begins with stays as typed.
-    const std::pair<const char*, const char*> cases[] = {
-        {"1", "1"}, {"10", "10"}, {"12", "12"}, {"б", "б"}};
-    for (const auto& [typed, shown] : cases) {
-        SCOPED_TRACE(typed);
-        program->setText(Window::Form2, "ComboBox1", "");
-        program->type(Window::Form2, "ComboBox1", typed);
-        EXPECT_EQ(program->text(Window::Form2, "ComboBox1"), shown);
-    }
-}
-
 TEST(ContestRunTest, AWrongWordThenEveryStageByItsAnswerOrTheMasterCodeToTheFinish)
 {
     const auto program = makeDriver();
@@ -174,6 +152,28 @@ TEST(ClockTest, EveryStageWindowShowsTheClockShownOrHidden)
         EXPECT_EQ(program->title(stageWindow(stage)), "00:42:18") << stage;
     }
     EXPECT_EQ(program->visibleWindows(), Names{"Form9"});
+}
+
+TEST(ClockTest, ASecondThatPassesDuringASlowCheckIsCountedOnceRightAfterIt)
+{
+    const auto program = makeDriver();
+    program->setCheckTime(std::chrono::milliseconds(1500));
+    registerAndStart(*program, "", "", "");
+    // Pressed 0.2 s after a tick.
+    program->passTime(std::chrono::milliseconds(200));
+    program->type(Window::Form3, "Edit1", testing::masterCode());
+    program->click(Window::Form3, "Button1");
+    ASSERT_EQ(program->visibleWindows(), Names{"Form4"});
+    EXPECT_EQ(program->title(Window::Form3), "00:00:00");
+
+    program->wakeTimers();
+    EXPECT_EQ(program->title(Window::Form3), "00:00:01");
+    program->wakeTimers();
+    EXPECT_EQ(program->title(Window::Form3), "00:00:01");
+    // The next tick keeps its own schedule: due at 2 s, 0.3 s after the check ended.
+    program->passTime(std::chrono::milliseconds(400));
+    program->wakeTimers();
+    EXPECT_EQ(program->title(Window::Form3), "00:00:02");
 }
 
 TEST(ClockTest, StageFoursCloseBoxOnlyHidesItAndTheTimeOutLaterEndsTheRun)

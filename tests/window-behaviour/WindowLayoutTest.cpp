@@ -175,5 +175,20 @@ TEST(WindowPlacementTest, EveryWindowIsCentredOnTheDesktopWhenFirstShown)
     }
 }
 
+TEST(WindowPlacementTest, AWindowShownAgainIsLeftWhereItWas)
+{
+    const auto program = makeDriver();
+    for (Window window : {Window::Form2, Window::Form6}) {
+        SCOPED_TRACE(windowName(window));
+        program->present(window);
+        program->moveFrame(window, 10, 20);
+        program->hide(window);
+        program->present(window);
+        const Rect frame = program->frame(window);
+        EXPECT_EQ(frame.left, 10);
+        EXPECT_EQ(frame.top, 20);
+    }
+}
+
 } // namespace
 } // namespace zeltir::behaviour

@@ -3,6 +3,7 @@
 #include "DesignedWindows.h"
 #include "Window.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -94,19 +95,31 @@ class WindowSetDriver
     virtual Rgb textColour(Window window, std::string_view control) = 0;
     // The items of a list.
     virtual std::vector<std::string> items(Window window, std::string_view control) = 0;
+    // Replaces a list's items with the test's own.
+    virtual void setItems(Window window, std::string_view control,
+                          const std::vector<std::string>& items) = 0;
+    // The part of a field's text that is selected.
+    virtual std::string selectedText(Window window, std::string_view field) = 0;
+    // How many items of a list its drop-down, opened, shows at once without scrolling.
+    virtual int itemsShownAtOnce(Window window, std::string_view control) = 0;
     // The window's control that has or would have the keyboard focus; "" for none.
     virtual std::string focusedControl(Window window) = 0;
     // The control drawn as it is, and drawn with its font's weight changed.
     virtual Pixels render(Window window, std::string_view control) = 0;
     virtual void setBold(Window window, std::string_view control, bool bold) = 0;
 
-    // Shows the window as the program shows one: in front, active, centred the first time.
+    // Shows or hides the window as the program does.
     virtual void present(Window window) = 0;
+    virtual void hide(Window window) = 0;
+    // Moves the window's frame, as dragging its title bar does.
+    virtual void moveFrame(Window window, int left, int top) = 0;
 
     // What a participant does: each returns once the program has handled it.
     virtual void click(Window window, std::string_view button) = 0;
     // Gives the control the focus and types the text into it, one character at a time.
     virtual void type(Window window, std::string_view field, std::string_view text) = 0;
+    // Puts the text on the clipboard and pastes it into the field, as Ctrl+V does.
+    virtual void paste(Window window, std::string_view field, std::string_view text) = 0;
     // Sets a control's text as the program sets one, not as typing does.
     virtual void setText(Window window, std::string_view control, std::string_view text) = 0;
     // A key on the focused control of the active window.
@@ -124,8 +137,16 @@ class WindowSetDriver
     // and returns the messages the program shows.
     virtual std::vector<MessageSeen> reportOf(const std::function<void()>& failing) = 0;
 
-    // The stage timers' clock: time passes only when the test says so.
+    // The stage timers' clock: time passes only when the test says so. The seconds pass one by
+    // one, each stage timer woken at each as the system wakes it at its due time.
     virtual void passSeconds(int seconds) = 0;
+    // Time passes while the program is busy: no timer wakes.
+    virtual void passTime(std::chrono::milliseconds time) = 0;
+    // Every stage timer wakes now, as the system wakes them once a busy handler has returned.
+    virtual void wakeTimers() = 0;
+    // From now on each answer check takes this long on the timers' clock, as on a slow
+    // processor.
+    virtual void setCheckTime(std::chrono::milliseconds time) = 0;
     // The contest clock, set as stage 1's timer sets it.
     virtual void setClock(std::string_view clock) = 0;
 

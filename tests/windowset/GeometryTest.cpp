@@ -3,6 +3,7 @@
 
 #include "Geometry.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace zeltir::windowset {
@@ -144,6 +145,23 @@ TEST(Geometry, EveryWindowOfTheSetFitsTheWorkAreaWithItsFrame)
             EXPECT_LE(client.width + kFrame.left + kFrame.right, display.workArea.width);
             EXPECT_LE(client.height + kFrame.top + kFrame.bottom, display.workArea.height);
         }
+    }
+}
+
+TEST(Geometry, TheFitCountsWithTheLargestFrameOfTheSetOrAnAmpleOneWhereNoneIsMeasured)
+{
+    // Each side of a different frame is the larger.
+    const auto measured = [](Frame frame) {
+        return frame == Frame::SystemMenuAndCloseBox ? Margins{4, 20, 2, 5} : Margins{3, 26, 3, 3};
+    };
+    const Margins largest = fittingFrame(96, measured);
+    EXPECT_EQ((std::array{largest.left, largest.top, largest.right, largest.bottom}),
+              (std::array{4, 26, 3, 5}));
+    for (const auto& [dpi, border, titleBar] : {std::array{96, 4, 32}, std::array{144, 6, 48}}) {
+        const Margins ample = fittingFrame(dpi, nullptr);
+        EXPECT_EQ((std::array{ample.left, ample.top, ample.right, ample.bottom}),
+                  (std::array{border, titleBar, border, border}))
+            << dpi;
     }
 }
 

@@ -27,7 +27,11 @@ class RecordingWindows : public NativeWindows
     // Thrown by the next read of a control's text.
     std::function<void()> failRead;
 
-    void show(Window window) override { calls.push_back("show " + windowName(window)); }
+    void show(Window window, const Showing& showing) override
+    {
+        calls.push_back("show " + windowName(window) + (showing.centred ? " centred " : " ") +
+                        std::string(showing.focus));
+    }
     void hide(Window window) override { calls.push_back("hide " + windowName(window)); }
     std::string title(Window window) const override
     {
@@ -105,8 +109,17 @@ class WindowBehaviourTest : public ::testing::Test
 TEST_F(WindowBehaviourTest, RegistrationHidesTheTitleFillsTheClassListAndShowsItself)
 {
     behaviour.press(Window::Form1, Handler::OpenRegistration);
-    EXPECT_EQ(windows.calls,
-              (Calls{"hide Form1", "items Form2 ComboBox1 1 2 3 4 5 6 7 8 9 10 11", "show Form2"}));
+    EXPECT_EQ(windows.calls, (Calls{"hide Form1", "items Form2 ComboBox1 1 2 3 4 5 6 7 8 9 10 11",
+                                    "show Form2 centred Edit1"}));
+}
+
+TEST_F(WindowBehaviourTest, AWindowIsCentredTheFirstTimeOnlyAndFocusedOnTheFirstOfItsTabOrder)
+{
+    for (const Window window : {Window::Form2, Window::Form4, Window::Form2, Window::Form23}) {
+        behaviour.show(window);
+    }
+    EXPECT_EQ(windows.calls, (Calls{"show Form2 centred Edit1", "show Form4 centred Button2",
+                                    "show Form2 Edit1", "show Form23 centred Button2"}));
 }
 
 TEST_F(WindowBehaviourTest, TitleExitEndsTheProgramAndWritesNothing)
