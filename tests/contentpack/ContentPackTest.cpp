@@ -11,18 +11,18 @@ namespace zeltir {
 namespace {
 
 // Every field different from its neighbours, so a field read from the wrong place shows.
-ContestContent sampleContent(char seed)
+ContestContent sampleContent(char base)
 {
     ContestContent content{};
-    std::iota(content.answers.salt.begin(), content.answers.salt.end(), seed);
+    std::iota(content.answers.salt.begin(), content.answers.salt.end(), base);
     content.answers.cost = {19456, 2};
     for (std::size_t stage = 0; stage < content.answers.stageDigests.size(); ++stage) {
-        content.answers.stageDigests[stage].fill(static_cast<std::uint8_t>(seed + 40 + stage));
+        content.answers.stageDigests[stage].fill(static_cast<std::uint8_t>(base + 40 + stage));
     }
-    content.answers.masterCodeDigest.fill(static_cast<std::uint8_t>(seed + 99));
+    content.answers.masterCodeDigest.fill(static_cast<std::uint8_t>(base + 99));
     for (std::size_t i = 0; i < content.pictures.size(); ++i) {
         // One empty picture and one with every byte value.
-        content.pictures[i] = std::string(i * 7, static_cast<char>(seed + i));
+        content.pictures[i] = std::string(i * 7, static_cast<char>(base + i));
     }
     for (int byte = 0; byte < 256; ++byte) {
         content.pictures[5] += static_cast<char>(byte);
