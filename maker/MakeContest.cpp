@@ -29,11 +29,6 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-std::string sizeText(int width, int height)
-{
-    return std::to_string(width) + "×" + std::to_string(height);
-}
-
 // The picture files the folder holds, one for each slot where there is one.
 std::array<std::optional<fs::path>, kContestPictureCount> findPictures(const fs::path& folder,
                                                                        Report& report)
@@ -85,7 +80,8 @@ std::array<std::optional<fs::path>, kContestPictureCount> findPictures(const fs:
 struct SourcePicture
 {
     std::string fileName;
-    Image image;
+    pictures::Image image;
+    pictures::Orientation orientation;
 };
 
 std::array<std::optional<SourcePicture>, kContestPictureCount>
@@ -103,8 +99,9 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
             continue;
         }
         try {
-            pictures[i] = SourcePicture{name, decodePicture(*bytes)};
-        } catch (const PictureError& error) {
+            pictures[i] = SourcePicture{name, pictures::decodePicture(*bytes),
+                                        pictures::storedOrientation(*bytes)};
+        } catch (const pictures::PictureError& error) {
             report.problems.push_back({name, 0, error.what()});
         }
     }
@@ -124,19 +121,9 @@ std::optional<std::string> programTexts(std::string_view contestProgram, Report&
     }
 }
 
-std::string fitNote(const SourcePicture& source, const FittedPicture& fitted,
-                    const windowset::PictureFile& file)
+std::string fitNote(const FittedPicture& fitted, const windowset::PictureFile& file)
 {
-    std::string note;
-    if (fitted.scaled) {
-        note = "уменьшена с " + sizeText(source.image.width, source.image.height) + " до " +
-               sizeText(fitted.innerWidth, fitted.innerHeight);
-    }
-    if (fitted.padded) {
-        note += std::string(note.empty() ? "" : " и ") + "дополнена полями цвета окна до " +
-                sizeText(file.width, file.height);
-    }
-    return note + "; посмотрите её в " + std::string(kPreviewFolderName) + "/" +
+    return describeFit(fitted) + "; посмотрите её в " + std::string(kPreviewFolderName) + "/" +
            std::string(file.name);
 }
 
@@ -205,9 +192,9 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const windowset::PictureFile& file = slots[i].file;
         const FittedPicture fitted =
-            fitPicture(pictures[i]->image, file.width, file.height, kWindowBackground);
-        if (fitted.scaled || fitted.padded) {
-            report.notes.push_back({pictures[i]->fileName, 0, fitNote(*pictures[i], fitted, file)});
+            fitPicture(pictures[i]->image, pictures[i]->orientation, {file.width, file.height});
+        if (!describeFit(fitted).empty()) {
+            report.notes.push_back({pictures[i]->fileName, 0, fitNote(fitted, file)});
         }
         content.pictures[i] = encodeForProgram(fitted.image, file.format);
         previews.emplace_back(std::string(file.name), content.pictures[i]);

@@ -4,6 +4,7 @@
 #include "Window.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,17 @@ struct Box
 // its own uses the window font: Tahoma with an 11-pixel character height, not bold.
 inline constexpr std::string_view kFontFamily = "Tahoma";
 inline constexpr int kWindowFontPixels = 11;
+
+struct RgbColour
+{
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// The button-face colour as Windows' default theme has it from Windows 7 on: a picture made to
+// fill its box takes it in its margins, so that they match the window around it.
+inline constexpr RgbColour kWindowBackground{240, 240, 240};
 
 struct Font
 {

@@ -123,7 +123,7 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
         const std::string_view picture = content.pictures[i];
         EXPECT_EQ(picture.substr(0, 2),
                   file.format == zeltir::windowset::PictureFormat::Bitmap24 ? "BM" : "\xff\xd8");
-        const zeltir::maker::Image image = zeltir::maker::decodePicture(picture);
+        const zeltir::pictures::Image image = zeltir::pictures::decodePicture(picture);
         EXPECT_EQ(image.width, file.width);
         EXPECT_EQ(image.height, file.height);
         EXPECT_EQ(zeltir::testing::fileText(temp.path() / "preview" / file.name), picture);
@@ -143,8 +143,8 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
         zeltir::sameDigest(table.masterCodeDigest,
                            zeltir::deriveAnswerDigest(kFixtureMasterCode, table.salt, kQuickCost)));
 
-    // Only the large JPEG (scaled, and padded to the window's proportions) and the small PNG
-    // (padded) were changed, and the notes say so.
+    // Only the large JPEG (scaled, and padded to the window's proportions), the photo on its side
+    // (turned) and the small PNG (padded) were changed, and the notes say so.
     std::vector<std::string> notes;
     for (const auto& note : made.report.notes) {
         notes.push_back(describe(note));
@@ -152,7 +152,9 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
     const std::vector<std::string> expected = {
         "stage02.jpg: уменьшена с 1600×1000 до 651×407 и дополнена полями цвета окна до 768×407; "
         "посмотрите её в preview/stage02.jpg",
-        "stage03.png: дополнена полями цвета окна до 768×507; посмотрите её в preview/stage03.jpg"};
+        "stage03.png: дополнена полями цвета окна до 768×507; посмотрите её в preview/stage03.jpg",
+        "Stage04.JPG: повёрнута по метке EXIF на 90° по часовой стрелке; посмотрите её в "
+        "preview/stage04.jpg"};
     EXPECT_EQ(notes, expected);
 }
 
