@@ -80,8 +80,7 @@ std::array<std::optional<fs::path>, kContestPictureCount> findPictures(const fs:
 struct SourcePicture
 {
     std::string fileName;
-    pictures::Image image;
-    pictures::Orientation orientation;
+    FittedPicture fitted;
 };
 
 std::array<std::optional<SourcePicture>, kContestPictureCount>
@@ -98,9 +97,12 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
             report.problems.push_back({name, 0, "файл не читается"});
             continue;
         }
+        // Fitted as soon as it is read, so that only one picture at its own size is ever held.
         try {
-            pictures[i] = SourcePicture{name, pictures::decodePicture(*bytes),
-                                        pictures::storedOrientation(*bytes)};
+            const windowset::PictureFile& file = pictureSlots()[i].file;
+            pictures[i] = SourcePicture{name, fitPicture(pictures::decodePicture(*bytes),
+                                                         pictures::storedOrientation(*bytes),
+                                                         {file.width, file.height})};
         } catch (const pictures::PictureError& error) {
             report.problems.push_back({name, 0, error.what()});
         }
@@ -191,8 +193,7 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
     const auto& slots = pictureSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const windowset::PictureFile& file = slots[i].file;
-        const FittedPicture fitted =
-            fitPicture(pictures[i]->image, pictures[i]->orientation, {file.width, file.height});
+        const FittedPicture& fitted = pictures[i]->fitted;
         if (!describeFit(fitted).empty()) {
             report.notes.push_back({pictures[i]->fileName, 0, fitNote(fitted, file)});
         }
