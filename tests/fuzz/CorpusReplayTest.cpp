@@ -1,3 +1,4 @@
+#include "PictureInputCheck.h"
 #include "ResultInputCheck.h"
 #include "StandingsInputCheck.h"
 #include "TempFolder.h"
@@ -34,6 +35,11 @@ TEST(FuzzCorpus, EveryInputKeepsThePromises)
 TEST(FuzzCorpus, EveryStandingsInputKeepsThePromises)
 {
     replayCorpus(ZELTIR_STANDINGS_FUZZ_CORPUS, standingsInputViolation);
+}
+
+TEST(FuzzCorpus, EveryPictureInputKeepsThePromises)
+{
+    replayCorpus(ZELTIR_PICTURE_FUZZ_CORPUS, pictureInputViolation);
 }
 
 } // namespace
