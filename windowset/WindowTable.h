@@ -41,8 +41,9 @@ struct RgbColour
     std::uint8_t blue;
 };
 
-// The button-face colour as Windows' default theme has it from Windows 7 on: a picture made to
-// fill its box takes it in its margins, so that they match the window around it.
+// The button-face colour as Windows' default theme has it from Windows 7 on. The Qt windows draw
+// on it, the Win32 windows on the system's own (this one unless a theme changes it), and a picture
+// made to fill its box takes it in its margins, so that they match the window around it.
 inline constexpr RgbColour kWindowBackground{240, 240, 240};
 
 struct Font
