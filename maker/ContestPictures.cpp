@@ -18,10 +18,10 @@ const std::array<PictureSlot, kContestPictureCount>& pictureSlots()
     return kSlots;
 }
 
-std::string encodeForProgram(const Image& image, windowset::PictureFormat format)
+std::string encodeForProgram(const pictures::Image& image, windowset::PictureFormat format)
 {
-    return format == windowset::PictureFormat::Bitmap24 ? encodeBmp(image)
-                                                        : encodeJpeg(image, kJpegQuality);
+    return format == windowset::PictureFormat::Bitmap24 ? pictures::encodeBmp(image)
+                                                        : pictures::encodeJpeg(image, kJpegQuality);
 }
 
 } // namespace zeltir::maker

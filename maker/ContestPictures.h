@@ -24,12 +24,8 @@ const std::array<PictureSlot, kContestPictureCount>& pictureSlots();
 inline constexpr std::array<std::string_view, 4> kPictureExtensions = {".jpg", ".jpeg", ".png",
                                                                        ".bmp"};
 
-// Every window of the program is drawn on Windows' button-face colour, as its default theme has it
-// from Windows 7 on; a fitted picture's margins take it.
-inline constexpr Rgb kWindowBackground{240, 240, 240};
-
 // The picture's file in the format the program carries it in: a 24-bit BMP or a JPEG.
-std::string encodeForProgram(const Image& image, windowset::PictureFormat format);
+std::string encodeForProgram(const pictures::Image& image, windowset::PictureFormat format);
 
 // JPEG quality of the pictures written.
 inline constexpr int kJpegQuality = 90;

@@ -30,11 +30,6 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-std::string sizeText(int width, int height)
-{
-    return std::to_string(width) + "×" + std::to_string(height);
-}
-
 // The picture files the folder holds, one for each slot where there is one.
 std::array<std::optional<fs::path>, kContestPictureCount> findPictures(const fs::path& folder,
                                                                        Report& report)
@@ -86,7 +81,7 @@ std::array<std::optional<fs::path>, kContestPictureCount> findPictures(const fs:
 struct SourcePicture
 {
     std::string fileName;
-    Image image;
+    FittedPicture fitted;
 };
 
 std::array<std::optional<SourcePicture>, kContestPictureCount>
@@ -98,11 +93,16 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
             continue;
         }
         const std::string name = textOf(files[i]->filename());
+        // Fitted as soon as it is read, so that only one picture at its own size is ever held.
         try {
-            pictures[i] = SourcePicture{name, decodePicture(readWholeFile(*files[i]))};
+            const std::string bytes = readWholeFile(*files[i]);
+            const windowset::PictureFile& file = pictureSlots()[i].file;
+            pictures[i] = SourcePicture{name, fitPicture(pictures::decodePicture(bytes),
+                                                         pictures::storedOrientation(bytes),
+                                                         {file.width, file.height})};
         } catch (const FileError& error) {
             report.problems.push_back({name, 0, std::string("файл не читается: ") + error.what()});
-        } catch (const PictureError& error) {
+        } catch (const pictures::PictureError& error) {
             report.problems.push_back({name, 0, error.what()});
         }
     }
@@ -122,19 +122,9 @@ void checkContestProgram(std::string_view contestProgram, Report& report)
     }
 }
 
-std::string fitNote(const SourcePicture& source, const FittedPicture& fitted,
-                    const windowset::PictureFile& file)
+std::string fitNote(const FittedPicture& fitted, const windowset::PictureFile& file)
 {
-    std::string note;
-    if (fitted.scaled) {
-        note = "уменьшена с " + sizeText(source.image.width, source.image.height) + " до " +
-               sizeText(fitted.innerWidth, fitted.innerHeight);
-    }
-    if (fitted.padded) {
-        note += std::string(note.empty() ? "" : " и ") + "дополнена полями цвета окна до " +
-                sizeText(file.width, file.height);
-    }
-    return note + "; посмотрите её в " + std::string(kPreviewFolderName) + "/" +
+    return describeFit(fitted) + "; посмотрите её в " + std::string(kPreviewFolderName) + "/" +
            std::string(file.name);
 }
 
@@ -199,10 +189,9 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
     const auto& slots = pictureSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const windowset::PictureFile& file = slots[i].file;
-        const FittedPicture fitted =
-            fitPicture(pictures[i]->image, file.width, file.height, kWindowBackground);
-        if (fitted.scaled || fitted.padded) {
-            notes.push_back({pictures[i]->fileName, 0, fitNote(*pictures[i], fitted, file)});
+        const FittedPicture& fitted = pictures[i]->fitted;
+        if (!describeFit(fitted).empty()) {
+            notes.push_back({pictures[i]->fileName, 0, fitNote(fitted, file)});
         }
         content.pictures[i] = encodeForProgram(fitted.image, file.format);
         made.previews.emplace_back(std::string(file.name), content.pictures[i]);

@@ -1,7 +1,11 @@
 #include "PictureFit.h"
 
+#include "Geometry.h"
+
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace zeltir::maker {
 namespace {
@@ -32,7 +36,7 @@ std::vector<Span> spansOf(int source, int target)
     return spans;
 }
 
-Image scaled(const Image& source, int width, int height)
+pictures::Image scaled(const pictures::Image& source, int width, int height)
 {
     const std::vector<Span> across = spansOf(source.width, width);
     const std::vector<Span> down = spansOf(source.height, height);
@@ -56,9 +60,10 @@ Image scaled(const Image& source, int width, int height)
             }
         }
     }
-    Image image{width, height,
-                std::vector<std::uint8_t>(narrow.size() / static_cast<std::size_t>(source.height) *
-                                          static_cast<std::size_t>(height))};
+    pictures::Image image{
+        width, height,
+        std::vector<std::uint8_t>(narrow.size() / static_cast<std::size_t>(source.height) *
+                                  static_cast<std::size_t>(height))};
     const std::size_t rowFloats = static_cast<std::size_t>(width) * 3;
     for (int y = 0; y < height; ++y) {
         const Span& span = down[static_cast<std::size_t>(y)];
@@ -75,40 +80,81 @@ Image scaled(const Image& source, int width, int height)
     return image;
 }
 
+std::string sizeText(int width, int height)
+{
+    return std::to_string(width) + "×" + std::to_string(height);
+}
+
+std::string turnText(pictures::Orientation orientation)
+{
+    static constexpr const char* kTurns[] = {"", " на 90° по часовой стрелке", " на 180°",
+                                             " на 90° против часовой стрелки"};
+    const auto turns = static_cast<std::size_t>(orientation.quarterTurns);
+    if (!orientation.mirrored) {
+        return std::string("повёрнута по метке EXIF") + kTurns[turns];
+    }
+    return turns == 0 ? "отражена слева направо по метке EXIF"
+                      : std::string("повёрнута по метке EXIF") + kTurns[turns] +
+                            " и отражена слева направо";
+}
+
 } // namespace
 
-FittedPicture fitPicture(const Image& source, int width, int height, Rgb background)
+FittedPicture fitPicture(const pictures::Image& stored, pictures::Orientation orientation,
+                         windowset::Size box)
 {
-    const double scale = std::min({1.0, static_cast<double>(width) / source.width,
-                                   static_cast<double>(height) / source.height});
-    const bool shrinks = scale < 1.0;
-    const int innerWidth =
-        shrinks ? std::clamp(static_cast<int>(std::lround(source.width * scale)), 1, width)
-                : source.width;
-    const int innerHeight =
-        shrinks ? std::clamp(static_cast<int>(std::lround(source.height * scale)), 1, height)
-                : source.height;
-    const Image inner = shrinks ? scaled(source, innerWidth, innerHeight) : source;
+    const bool turned = orientation.swapsSides();
+    const windowset::Size upright = turned ? windowset::Size{stored.height, stored.width}
+                                           : windowset::Size{stored.width, stored.height};
+    const windowset::Box place = windowset::placePicture({0, 0, box.width, box.height}, upright,
+                                                         windowset::PicturePlacement::Centred);
+    const bool shrinks = place.width < upright.width || place.height < upright.height;
+    // Scaled as stored and turned afterwards, so that only the small picture is turned.
+    const pictures::Image inner =
+        pictures::oriented(shrinks ? scaled(stored, turned ? place.height : place.width,
+                                            turned ? place.width : place.height)
+                                   : stored,
+                           orientation);
 
-    Image image{width, height, {}};
-    image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    pictures::Image image{box.width, box.height, {}};
+    image.rgb.resize(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height) *
+                     3);
+    const windowset::RgbColour background = windowset::kWindowBackground;
     for (std::size_t i = 0; i < image.rgb.size(); i += 3) {
         image.rgb[i] = background.red;
         image.rgb[i + 1] = background.green;
         image.rgb[i + 2] = background.blue;
     }
-    const int left = (width - innerWidth) / 2;
-    const int top = (height - innerHeight) / 2;
-    const std::size_t innerRow = static_cast<std::size_t>(innerWidth) * 3;
-    for (int y = 0; y < innerHeight; ++y) {
+    const std::size_t innerRow = static_cast<std::size_t>(inner.width) * 3;
+    for (int y = 0; y < inner.height; ++y) {
         std::copy_n(inner.rgb.data() + static_cast<std::size_t>(y) * innerRow, innerRow,
-                    image.rgb.data() +
-                        (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) +
-                         static_cast<std::size_t>(left)) *
-                            3);
+                    image.rgb.data() + (static_cast<std::size_t>(place.top + y) *
+                                            static_cast<std::size_t>(box.width) +
+                                        static_cast<std::size_t>(place.left)) *
+                                           3);
     }
-    return {std::move(image), shrinks, innerWidth < width || innerHeight < height, innerWidth,
-            innerHeight};
+    return {std::move(image), orientation, upright, place};
+}
+
+std::string describeFit(const FittedPicture& fitted)
+{
+    std::vector<std::string> changes;
+    if (!fitted.orientation.upright()) {
+        changes.push_back(turnText(fitted.orientation));
+    }
+    if (fitted.scaled()) {
+        changes.push_back("уменьшена с " + sizeText(fitted.upright.width, fitted.upright.height) +
+                          " до " + sizeText(fitted.place.width, fitted.place.height));
+    }
+    if (fitted.padded()) {
+        changes.push_back("дополнена полями цвета окна до " +
+                          sizeText(fitted.image.width, fitted.image.height));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == changes.size() ? " и " : ", ") + changes[i];
+    }
+    return text;
 }
 
 } // namespace zeltir::maker

@@ -34,8 +34,11 @@ FormWindow::FormWindow(const windowset::WindowDesign& design, WindowContext& con
     const windowset::Size client = layout.clientSize(design.clientSize);
     setFixedSize(client.width, client.height);
     setFont(tahoma(layout.windowFontPixels()));
+    // Windows' button face, as a made contest's pictures have it in their margins; Qt's own
+    // button colour is a shade darker.
+    const windowset::RgbColour face = windowset::kWindowBackground;
     QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    background.setColor(QPalette::Window, QColor(face.red, face.green, face.blue));
     setPalette(background);
     setAutoFillBackground(true);
     for (const windowset::ControlDesign& control : design.controls) {

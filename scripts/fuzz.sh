@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang, in their own build folder, and runs each for a bounded time
 # (ZELTIR_FUZZ_SECONDS, default 60) over its committed corpus: the result file's name and line
 # (tests/fuzz/corpus), the standings tool's reader and outputs (tests/fuzz/standings-corpus), and
-# the maker's reader and checks of answers.txt (tests/fuzz/answers-corpus).
+# the maker's reader and checks of answers.txt (tests/fuzz/answers-corpus), and the hand-written
+# BMP and EXIF readers (tests/fuzz/picture-corpus).
 # New inputs go to a scratch folder; a finding is saved as build-fuzz/crash-* and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,8 @@ build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DZELTIR_FUZZ=ON
-cmake --build "$build" --target result_input_fuzz standings_input_fuzz answers_input_fuzz
+cmake --build "$build" --target result_input_fuzz standings_input_fuzz answers_input_fuzz \
+    picture_input_fuzz
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,7 +22,7 @@ if [[ -d /dev/shm && -w /dev/shm ]]; then
     export TMPDIR=/dev/shm
 fi
 for target in result_input_fuzz:corpus standings_input_fuzz:standings-corpus \
-    answers_input_fuzz:answers-corpus; do
+    answers_input_fuzz:answers-corpus picture_input_fuzz:picture-corpus; do
     fuzzer=${target%%:*}
     mkdir "$scratch/$fuzzer"
     # The fuzzer reports every new input; keep that in a log and show it only on a finding.

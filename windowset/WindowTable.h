@@ -4,6 +4,7 @@
 #include "Window.h"
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -33,6 +34,18 @@ struct Box
 // its own uses the window font: Tahoma with an 11-pixel character height, not bold.
 inline constexpr std::string_view kFontFamily = "Tahoma";
 inline constexpr int kWindowFontPixels = 11;
+
+struct RgbColour
+{
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+// The button-face colour as Windows' default theme has it from Windows 7 on. The Qt windows draw
+// on it, the Win32 windows on the system's own (this one unless a theme changes it), and a picture
+// made to fill its box takes it in its margins, so that they match the window around it.
+inline constexpr RgbColour kWindowBackground{240, 240, 240};
 
 struct Font
 {

@@ -1,4 +1,5 @@
 #include "AnswersInputCheck.h"
+#include "PictureInputCheck.h"
 #include "ResultInputCheck.h"
 #include "StandingsInputCheck.h"
 #include "TempFolder.h"
@@ -40,6 +41,11 @@ TEST(FuzzCorpus, EveryStandingsInputKeepsThePromises)
 TEST(FuzzCorpus, EveryAnswersInputKeepsThePromises)
 {
     replayCorpus(ZELTIR_ANSWERS_FUZZ_CORPUS, answersInputViolation);
+}
+
+TEST(FuzzCorpus, EveryPictureInputKeepsThePromises)
+{
+    replayCorpus(ZELTIR_PICTURE_FUZZ_CORPUS, pictureInputViolation);
 }
 
 } // namespace

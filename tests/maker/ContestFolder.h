@@ -37,11 +37,16 @@ inline constexpr std::string_view kFixtureMasterCode = "q7xk29mw";
 std::string fixtureAnswersFile();
 
 // A plain picture of one colour with a darker cross through its middle.
-maker::Image plainPicture(int width, int height, maker::Rgb colour);
+pictures::Image plainPicture(int width, int height, pictures::Rgb colour);
+
+// The JPEG with an EXIF block right after its start that gives the orientation tag's value, in
+// Intel's or Motorola's byte order.
+std::string withExifOrientation(const std::string& jpeg, int orientation, bool bigEndian);
 
 // Writes a whole contest folder: answers.txt and the 22 pictures, each a BMP of its own colour
 // at its window's size, but for stage 2 (a large JPEG, to be scaled down), stage 3 (the program's
-// 32 × 32 PNG icon, to be padded) and stage 4 (named "Stage04.JPG").
+// 32 × 32 PNG icon, to be padded) and stage 4 (named "Stage04.JPG", stored on its side with an
+// EXIF orientation that turns it a quarter clockwise).
 void writeFixtureFolder(const std::filesystem::path& folder);
 
 void writeFile(const std::filesystem::path& file, std::string_view bytes);

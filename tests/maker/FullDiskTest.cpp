@@ -49,7 +49,7 @@ class SmallDiskFolder : public ::testing::Test
         for (const auto& slot : zeltir::maker::pictureSlots()) {
             zeltir::testing::writeFile(
                 folder_ / (std::string(slot.name) + ".bmp"),
-                zeltir::maker::encodeBmp(zeltir::testing::plainPicture(4, 3, {90, 120, 150})));
+                zeltir::pictures::encodeBmp(zeltir::testing::plainPicture(4, 3, {90, 120, 150})));
         }
         zeltir::testing::writeFile(folder_ / "zeltir", "the old program");
         fs::create_directory(folder_ / "preview");

@@ -131,7 +131,7 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
         const std::string_view picture = content.pictures[i];
         EXPECT_EQ(picture.substr(0, 2),
                   file.format == zeltir::windowset::PictureFormat::Bitmap24 ? "BM" : "\xff\xd8");
-        const zeltir::maker::Image image = zeltir::maker::decodePicture(picture);
+        const zeltir::pictures::Image image = zeltir::pictures::decodePicture(picture);
         EXPECT_EQ(image.width, file.width);
         EXPECT_EQ(image.height, file.height);
         EXPECT_EQ(zeltir::testing::fileText(temp.path() / "preview" / file.name), picture);
@@ -151,8 +151,8 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
         zeltir::sameDigest(table.masterCodeDigest,
                            zeltir::deriveAnswerDigest(kFixtureMasterCode, table.salt, kQuickCost)));
 
-    // Only the large JPEG (scaled, and padded to the window's proportions) and the small PNG
-    // (padded) were changed, and the notes say so.
+    // Only the large JPEG (scaled, and padded to the window's proportions), the photo on its side
+    // (turned) and the small PNG (padded) were changed, and the notes say so.
     std::vector<std::string> notes;
     for (const auto& note : made.report.notes) {
         notes.push_back(describe(note));
@@ -160,7 +160,9 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
     const std::vector<std::string> expected = {
         "stage02.jpg: уменьшена с 1600×1000 до 651×407 и дополнена полями цвета окна до 768×407; "
         "посмотрите её в preview/stage02.jpg",
-        "stage03.png: дополнена полями цвета окна до 768×507; посмотрите её в preview/stage03.jpg"};
+        "stage03.png: дополнена полями цвета окна до 768×507; посмотрите её в preview/stage03.jpg",
+        "Stage04.JPG: повёрнута по метке EXIF на 90° по часовой стрелке; посмотрите её в "
+        "preview/stage04.jpg"};
     EXPECT_EQ(notes, expected);
 }
 
@@ -171,13 +173,13 @@ TEST(MakeContest, AnswerInTheBytesTheMakerAddsIsRefused)
     // Stage 1's picture is carried as a BMP of its window's size, pixel for pixel: two pixels
     // whose blue, green and red bytes spell stage 5's "table".
     const auto& slot = zeltir::maker::pictureSlots()[1];
-    zeltir::maker::Image picture =
+    zeltir::pictures::Image picture =
         zeltir::testing::plainPicture(slot.file.width, slot.file.height, {200, 200, 200});
     for (int y = 0; y < picture.height; ++y) {
         const auto row = picture.rgb.begin() + 3 * y * picture.width;
         std::copy_n("batXel", 6, row);
     }
-    zeltir::testing::writeFile(temp.path() / "stage01.bmp", zeltir::maker::encodeBmp(picture));
+    zeltir::testing::writeFile(temp.path() / "stage01.bmp", zeltir::pictures::encodeBmp(picture));
     const Report report = zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost);
     EXPECT_EQ(problemsOf(report),
               std::vector<std::string>{"answers.txt:7: ответ этапа 5 случайно оказался в байтах "
@@ -198,7 +200,7 @@ TEST(MakeContest, FailedWriteLeavesTheOldProgramAndPreview)
     fs::create_directories(program / "inside");
     zeltir::testing::writeFile(
         temp.path() / "title.bmp",
-        zeltir::maker::encodeBmp(zeltir::testing::plainPicture(300, 200, {10, 20, 30})));
+        zeltir::pictures::encodeBmp(zeltir::testing::plainPicture(300, 200, {10, 20, 30})));
     const Report report = zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost);
     EXPECT_EQ(problemsOf(report),
               std::vector<std::string>{zeltir::maker::textOf(program) +

@@ -93,7 +93,8 @@ void WindowSetTest::windows()
     QCOMPARE(window->maximumSize(), window->size());
     QCOMPARE(window->findChildren<QTimer*>(QStringLiteral("Timer1")).size(),
              design.hasTimer ? 1 : 0);
-    QCOMPARE(window->palette().color(QPalette::Window), window->palette().color(QPalette::Button));
+    // Windows' button face, which a made contest's pictures have in their margins.
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(240, 240, 240));
 
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint) && flags.testFlag(Qt::WindowTitleHint));

@@ -2,8 +2,9 @@
 #include "PictureCodec.h"
 
 #include <cstdint>
+#include <initializer_list>
 
-namespace zeltir::maker {
+namespace zeltir::pictures {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -34,6 +35,45 @@ std::size_t rowBytes(int width, int bitsPerPixel)
 
 const PictureError kDamaged("файл BMP повреждён или обрезан");
 
+// The masks of a BI_BITFIELDS file: after a 40-byte header, or inside a longer one.
+constexpr std::size_t kMasksAt = kFileHeaderSize + kInfoHeaderSize;
+constexpr std::size_t kAlphaMaskEnd = kMasksAt + 16;
+
+// Only the layout every program writes, blue, green, red and alpha bytes in turn, is read.
+bool hasPlainMasks(std::string_view file, std::size_t headerSize)
+{
+    const bool alphaMask = headerSize + kFileHeaderSize >= kAlphaMaskEnd;
+    if (file.size() < (alphaMask ? kAlphaMaskEnd : kMasksAt + 12)) {
+        return false;
+    }
+    return little(file, kMasksAt, 4) == 0x00ff0000 && little(file, kMasksAt + 4, 4) == 0x0000ff00 &&
+           little(file, kMasksAt + 8, 4) == 0x000000ff &&
+           (!alphaMask || little(file, kMasksAt + 12, 4) == 0 ||
+            little(file, kMasksAt + 12, 4) == 0xff000000);
+}
+
+// A 32-bit pixel's fourth byte is alpha unless masks are given without one: files written with
+// BI_RGB keep it there too, as a PNG does.
+bool carriesAlpha(std::string_view file, std::uint32_t compression, std::size_t headerSize)
+{
+    if (compression == kUncompressed) {
+        return true;
+    }
+    return headerSize + kFileHeaderSize >= kAlphaMaskEnd &&
+           little(file, kMasksAt + 12, 4) == 0xff000000;
+}
+
+// A file whose fourth bytes are all zero left them unused: read as opaque, not as invisible.
+bool anyAlpha(std::string_view pixels)
+{
+    for (std::size_t at = 3; at < pixels.size(); at += 4) {
+        if (pixels[at] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Image decodeBmp(std::string_view file)
@@ -50,15 +90,17 @@ Image decodeBmp(std::string_view file)
     std::size_t colours = little(file, 46, 4);
     if (headerSize < kInfoHeaderSize ||
         (compression != kUncompressed && !(compression == kBitFields && bits == 32)) ||
-        (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)) {
+        (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) ||
+        (compression == kBitFields && !hasPlainMasks(file, headerSize))) {
         throw PictureError("такой BMP не читается: сохраните картинку как JPEG, PNG или "
                            "несжатый BMP");
     }
     const bool bottomUp = signedHeight > 0;
     const long long height = bottomUp ? signedHeight : -static_cast<long long>(signedHeight);
-    if (width <= 0 || height <= 0 || width * height > kLargestPicturePixels) {
+    if (width <= 0 || height <= 0) {
         throw kDamaged;
     }
+    checkPictureSize(width, height);
     const std::size_t stride = rowBytes(width, bits);
     if (pixelsAt > file.size() ||
         (file.size() - pixelsAt) / stride < static_cast<std::size_t>(height)) {
@@ -71,6 +113,8 @@ Image decodeBmp(std::string_view file)
     if (bits <= 8 && paletteAt + 4 * colours > pixelsAt) {
         throw kDamaged;
     }
+    const bool alpha = bits == 32 && carriesAlpha(file, compression, headerSize) &&
+                       anyAlpha(file.substr(pixelsAt, stride * static_cast<std::size_t>(height)));
 
     Image image{width, static_cast<int>(height), {}};
     image.rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
@@ -92,10 +136,12 @@ Image decodeBmp(std::string_view file)
             } else {
                 at = row + static_cast<std::size_t>(x) * static_cast<std::size_t>(bits / 8);
             }
-            // Stored blue, green, red; a 32-bit pixel's fourth byte is unused or alpha, dropped.
-            image.rgb.push_back(static_cast<std::uint8_t>(file[at + 2]));
-            image.rgb.push_back(static_cast<std::uint8_t>(file[at + 1]));
-            image.rgb.push_back(static_cast<std::uint8_t>(file[at]));
+            // Stored blue, green, red, and in a 32-bit pixel alpha or an unused byte.
+            const unsigned opacity = alpha ? static_cast<unsigned char>(file[at + 3]) : 255u;
+            for (const std::size_t channel : {2, 1, 0}) {
+                image.rgb.push_back(
+                    onWhite(static_cast<unsigned char>(file[at + channel]), opacity));
+            }
         }
     }
     return image;
@@ -135,4 +181,4 @@ std::string encodeBmp(const Image& image)
     return file;
 }
 
-} // namespace zeltir::maker
+} // namespace zeltir::pictures

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zeltir::maker {
+namespace zeltir::pictures {
 
 // A picture as 8-bit red, green and blue, rows top to bottom with no padding.
 struct Image
@@ -20,4 +20,4 @@ struct Rgb
     std::uint8_t blue;
 };
 
-} // namespace zeltir::maker
+} // namespace zeltir::pictures

@@ -1,6 +1,9 @@
 // JPEG and PNG through the Windows Imaging Component, which every Windows from 7 on has.
 #include "PictureCodec.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 // clang-format off
 #include <windows.h>
 #include <objbase.h>
@@ -8,7 +11,7 @@
 #include <wincodec.h>
 // clang-format on
 
-namespace zeltir::maker {
+namespace zeltir::pictures {
 namespace {
 
 // Releases a COM object when it goes.
@@ -69,26 +72,32 @@ Image decodeWithWic(std::string_view file, const char* damaged)
     UINT width = 0;
     UINT height = 0;
     check(frame->GetSize(&width, &height), damaged);
-    if (width == 0 || height == 0 ||
-        static_cast<long long>(width) * height > kLargestPicturePixels) {
-        throw PictureError("картинка пуста или слишком велика");
+    if (width == 0 || height == 0) {
+        throw PictureError(damaged);
     }
-    // Transparent parts are laid on white, as a viewer shows them.
+    checkPictureSize(width, height);
+    // With its alpha as it is, laid on white by the shared rule.
     Com<IWICFormatConverter> converter;
     check(factory()->CreateFormatConverter(converter.out()), damaged);
-    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
                                 nullptr, 0, WICBitmapPaletteTypeCustom),
           damaged);
-    std::vector<BYTE> bgra(static_cast<std::size_t>(width) * height * 4);
-    check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(bgra.size()), bgra.data()),
-          damaged);
     Image image{static_cast<int>(width), static_cast<int>(height), {}};
-    image.rgb.reserve(static_cast<std::size_t>(width) * height * 3);
-    for (std::size_t i = 0; i < bgra.size(); i += 4) {
-        const int uncovered = 255 - bgra[i + 3];
-        image.rgb.push_back(static_cast<std::uint8_t>(bgra[i + 2] + uncovered));
-        image.rgb.push_back(static_cast<std::uint8_t>(bgra[i + 1] + uncovered));
-        image.rgb.push_back(static_cast<std::uint8_t>(bgra[i] + uncovered));
+    image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    // A band of rows at a time, so that only the picture itself takes memory the size of it.
+    constexpr UINT kBandRows = 64;
+    std::vector<BYTE> bgra(static_cast<std::size_t>(width) * 4 * kBandRows);
+    std::uint8_t* out = image.rgb.data();
+    for (UINT top = 0; top < height; top += kBandRows) {
+        const UINT rows = std::min(kBandRows, height - top);
+        const WICRect band{0, static_cast<INT>(top), static_cast<INT>(width),
+                           static_cast<INT>(rows)};
+        check(converter->CopyPixels(&band, width * 4, width * 4 * rows, bgra.data()), damaged);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(width) * 4 * rows; i += 4) {
+            for (const std::size_t channel : {2, 1, 0}) {
+                *out++ = onWhite(bgra[i + channel], bgra[i + 3]);
+            }
+        }
     }
     return image;
 }
@@ -157,4 +166,4 @@ std::string encodeJpeg(const Image& image, int quality)
     return file;
 }
 
-} // namespace zeltir::maker
+} // namespace zeltir::pictures

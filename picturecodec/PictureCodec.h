@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Image.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zeltir::pictures {
+
+// Why a picture file could not be read, in Russian.
+class PictureError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A JPEG, PNG or BMP file, told by its first bytes, whatever its name says, as stored: an EXIF
+// orientation is read apart (Orientation.h). Transparent parts come out on white (onWhite).
+// Throws PictureError.
+Image decodePicture(std::string_view file);
+
+// The shared BMP code: 1, 4, 8, 24 and 32 bits a pixel, uncompressed; a 24-bit file out.
+Image decodeBmp(std::string_view file);
+std::string encodeBmp(const Image& image);
+
+// Each platform's own codec (libjpeg and libpng, or the Windows Imaging Component).
+Image decodeJpeg(std::string_view file);
+Image decodePng(std::string_view file);
+std::string encodeJpeg(const Image& image, int quality);
+
+// The largest picture read, the same for every format and platform: decoded, it takes 3 bytes a
+// pixel, 300 MB at the limit (bench/README.md has the peak). A larger one is refused from its
+// header, before any pixel is decoded.
+inline constexpr long long kLargestPictureMegapixels = 100;
+
+// Throws PictureError naming the size and the limit when width × height is over it.
+void checkPictureSize(long long width, long long height);
+
+// A colour channel of a partly transparent pixel laid on white, as a viewer shows it: the one rule
+// for every format with alpha, on every platform.
+constexpr std::uint8_t onWhite(unsigned value, unsigned opacity)
+{
+    return static_cast<std::uint8_t>((value * opacity + 255 * (255 - opacity) + 127) / 255);
+}
+
+// Straight (not premultiplied) red, green, blue and alpha laid on white, in place: the picture
+// ends with its red, green and blue, and its vector keeps its size in memory.
+void layOnWhite(Image& rgbaImage);
+
+} // namespace zeltir::pictures

@@ -1,0 +1,213 @@
+// JPEG through libjpeg-turbo, for the maker and the contest program alike.
+#include "JpegRows.h"
+#include "PictureCodec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+#include <vector>
+
+namespace zeltir::pictures {
+namespace {
+
+const PictureError kDamaged("файл JPEG повреждён или обрезан");
+
+// libjpeg's own error handler ends the process; this one jumps back instead.
+struct JpegErrors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf failed;
+};
+
+[[noreturn]] void jumpOut(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->failed, 1);
+}
+
+// A warning means damaged data that libjpeg would pass over (a file cut short reads on in grey):
+// counted, and the picture refused.
+void countWarnings(j_common_ptr info, int level)
+{
+    if (level < 0) {
+        ++info->err->num_warnings;
+    }
+}
+
+// Each libjpeg call is made in a function of its own that holds nothing but plain data between
+// its setjmp and a jump, so no C++ object is ever skipped; the decoder is destroyed by its owner.
+class JpegDecoder
+{
+  public:
+    explicit JpegDecoder(std::string_view file) : file_(file)
+    {
+        info_.err = jpeg_std_error(&errors_.manager);
+        errors_.manager.error_exit = jumpOut;
+        errors_.manager.emit_message = countWarnings;
+        jpeg_create_decompress(&info_);
+    }
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+    ~JpegDecoder() { jpeg_destroy_decompress(&info_); }
+
+    bool readHeader()
+    {
+        if (setjmp(errors_.failed) != 0) {
+            return false;
+        }
+        // An empty file fails here already.
+        jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(file_.data()),
+                     static_cast<unsigned long>(file_.size()));
+        jpeg_read_header(&info_, TRUE);
+        cmyk_ = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
+        info_.out_color_space = cmyk_ ? JCS_CMYK : JCS_RGB;
+        return true;
+    }
+    bool start()
+    {
+        if (setjmp(errors_.failed) != 0) {
+            return false;
+        }
+        jpeg_start_decompress(&info_);
+        return true;
+    }
+    bool readRow(std::uint8_t* row)
+    {
+        if (setjmp(errors_.failed) != 0) {
+            return false;
+        }
+        JSAMPROW rows[] = {row};
+        jpeg_read_scanlines(&info_, rows, 1);
+        return true;
+    }
+    bool finish()
+    {
+        if (setjmp(errors_.failed) != 0) {
+            return false;
+        }
+        jpeg_finish_decompress(&info_);
+        return errors_.manager.num_warnings == 0;
+    }
+
+    int width() const { return static_cast<int>(info_.image_width); }
+    int height() const { return static_cast<int>(info_.image_height); }
+    bool cmyk() const { return cmyk_; }
+    // Photoshop, and libjpeg after it, store CMYK inverted and say so in an Adobe marker.
+    bool inverted() const { return info_.saw_Adobe_marker != 0; }
+
+  private:
+    std::string_view file_;
+    jpeg_decompress_struct info_{};
+    JpegErrors errors_{};
+    bool cmyk_ = false;
+};
+
+// Ink to light: each colour is what its ink and the black leave of white.
+void cmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, int width, bool inverted)
+{
+    for (int x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+        const int black = inverted ? cmyk[3] : 255 - cmyk[3];
+        for (int c = 0; c < 3; ++c) {
+            const int light = inverted ? cmyk[c] : 255 - cmyk[c];
+            rgb[c] = static_cast<std::uint8_t>((light * black + 127) / 255);
+        }
+    }
+}
+
+struct JpegEncoder
+{
+    jpeg_compress_struct info;
+    JpegErrors errors;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+};
+
+bool writeJpeg(JpegEncoder& encoder, const Image& image, int quality)
+{
+    encoder.info.err = jpeg_std_error(&encoder.errors.manager);
+    encoder.errors.manager.error_exit = jumpOut;
+    encoder.errors.manager.emit_message = countWarnings;
+    if (setjmp(encoder.errors.failed) != 0) {
+        jpeg_destroy_compress(&encoder.info);
+        return false;
+    }
+    jpeg_create_compress(&encoder.info);
+    jpeg_mem_dest(&encoder.info, &encoder.buffer, &encoder.size);
+    encoder.info.image_width = static_cast<JDIMENSION>(image.width);
+    encoder.info.image_height = static_cast<JDIMENSION>(image.height);
+    encoder.info.input_components = 3;
+    encoder.info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder.info);
+    jpeg_set_quality(&encoder.info, quality, TRUE);
+    jpeg_start_compress(&encoder.info, TRUE);
+    while (encoder.info.next_scanline < encoder.info.image_height) {
+        auto row = const_cast<JSAMPROW>(image.rgb.data() +
+                                        static_cast<std::size_t>(encoder.info.next_scanline) *
+                                            static_cast<std::size_t>(image.width) * 3);
+        jpeg_write_scanlines(&encoder.info, &row, 1);
+    }
+    jpeg_finish_compress(&encoder.info);
+    jpeg_destroy_compress(&encoder.info);
+    return true;
+}
+
+} // namespace
+
+void decodeJpegRows(std::string_view file,
+                    const std::function<PixelRows(int width, int height)>& rowsFor)
+{
+    JpegDecoder decoder(file);
+    if (!decoder.readHeader()) {
+        throw kDamaged;
+    }
+    checkPictureSize(decoder.width(), decoder.height());
+    const PixelRows rows = rowsFor(decoder.width(), decoder.height());
+    if (rows.first == nullptr) {
+        throw PictureError("картинке не хватает памяти");
+    }
+    if (!decoder.start()) {
+        throw kDamaged;
+    }
+    std::vector<std::uint8_t> cmyk(decoder.cmyk() ? static_cast<std::size_t>(decoder.width()) * 4
+                                                  : 0);
+    for (int y = 0; y < decoder.height(); ++y) {
+        std::uint8_t* row = rows.first + static_cast<std::size_t>(y) * rows.stride;
+        if (!decoder.readRow(decoder.cmyk() ? cmyk.data() : row)) {
+            throw kDamaged;
+        }
+        if (decoder.cmyk()) {
+            cmykToRgb(cmyk.data(), row, decoder.width(), decoder.inverted());
+        }
+    }
+    if (!decoder.finish()) {
+        throw kDamaged;
+    }
+}
+
+Image decodeJpeg(std::string_view file)
+{
+    Image image;
+    decodeJpegRows(file, [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+        return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 3};
+    });
+    return image;
+}
+
+std::string encodeJpeg(const Image& image, int quality)
+{
+    JpegEncoder encoder{};
+    const bool written = writeJpeg(encoder, image, quality);
+    std::string file =
+        written ? std::string(reinterpret_cast<const char*>(encoder.buffer), encoder.size)
+                : std::string();
+    std::free(encoder.buffer);
+    if (!written) {
+        throw PictureError("картинку не удалось записать как JPEG");
+    }
+    return file;
+}
+
+} // namespace zeltir::pictures
