@@ -1,11 +1,11 @@
 #include "Application.h"
 #include "Controls.h"
+#include "FormWindow.h"
 #include "JpegDecoder.h"
 #include "MessageWindow.h"
 #include "PictureBox.h"
 #include "PngDecoder.h"
 #include "ProgramDriver.h"
-#include "StageWindow.h"
 #include "TestAnswers.h"
 #include "WindowTable.h"
 
@@ -424,10 +424,11 @@ void WindowSetTest::messageWindow()
         dismissedByKey = !box.isVisible();
     };
     const QString text = QStringLiteral("Ваше время:00:14:09   Ваш этап №: 5");
+    const FrameGuess frames;
     if (errorReport) {
-        showErrorReport(text, program.window(Window::Form1));
+        showErrorReport(text, program.window(Window::Form1), frames);
     } else {
-        showMessage(text, program.window(Window::Form1));
+        showMessage(text, program.window(Window::Form1), frames);
     }
 
     QCOMPARE(answerer.messages.size(), 1);
