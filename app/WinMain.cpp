@@ -8,7 +8,7 @@
 
 namespace {
 
-class Win32Start : public zeltir::windowset::ProgramStart
+class Win32Start : public zeltir::ProgramStart
 {
   public:
     void errorReport(const std::string& text) override
@@ -31,5 +31,5 @@ class Win32Start : public zeltir::windowset::ProgramStart
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     Win32Start start;
-    return zeltir::windowset::runProgram(start);
+    return zeltir::runProgram(start);
 }

@@ -7,12 +7,13 @@
 
 namespace {
 
-class QtStart : public zeltir::windowset::ProgramStart
+class QtStart : public zeltir::ProgramStart
 {
   public:
     void errorReport(const std::string& text) override
     {
-        zeltir::showErrorReport(QString::fromStdString(text), nullptr);
+        // No window has been framed yet to guess the report's frame from.
+        zeltir::showErrorReport(QString::fromStdString(text), nullptr, zeltir::FrameGuess{});
     }
 
     int runWindows(zeltir::StageAnswers answers) override
@@ -36,5 +37,5 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     zeltir::prepareApplication();
     QtStart start;
-    return zeltir::windowset::runProgram(start);
+    return zeltir::runProgram(start);
 }

@@ -4,23 +4,25 @@
 #include "ResourceIds.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zeltir::win32 {
 namespace {
 
-// One window class for each kind of window: title, registration, stage, finish.
-const wchar_t* classOf(Window window)
+// One window class for each kind of window.
+const wchar_t* classOf(windowset::WindowKind kind)
 {
-    switch (window) {
-    case Window::Form1:
+    switch (kind) {
+    case windowset::WindowKind::Title:
         return L"ZeltirTitle";
-    case Window::Form2:
+    case windowset::WindowKind::Registration:
         return L"ZeltirRegistration";
-    case Window::Form23:
-        return L"ZeltirFinish";
-    default:
+    case windowset::WindowKind::Stage:
         return L"ZeltirStage";
+    case windowset::WindowKind::Finish:
+        break;
     }
+    return L"ZeltirFinish";
 }
 
 void registerClass(const wchar_t* className)
@@ -48,20 +50,22 @@ ContestWindows::ContestWindows(WindowOptions options)
 {
     // The title is shown before its controls are made: they load the common controls library,
     // which takes Wine longer than making and showing the window.
-    add(Window::Form1, nullptr, ControlsMade::AtFirstShow);
+    add(windowset::kMainWindow, ControlsMade::AtFirstShow);
 }
 
-void ContestWindows::add(Window window, HWND owner, ControlsMade controlsMade)
+void ContestWindows::add(Window window, ControlsMade controlsMade)
 {
+    windowset::WindowDesign design = windowset::windowDesign(window);
     // Each class is registered with its first window: before the title is shown, only the title's
     // (each registration makes the small icon from the big one, some milliseconds under Wine).
-    const wchar_t* className = classOf(window);
+    const wchar_t* className = classOf(design.kind);
     if (std::find(classes_.begin(), classes_.end(), className) == classes_.end()) {
         registerClass(className);
         classes_.push_back(className);
     }
-    made_.push_back(std::make_unique<FormWindow>(className, windowset::windowDesign(window), owner,
-                                                 context_, controlsMade));
+    HWND owner = design.owner ? windows_.window(*design.owner).handle() : nullptr;
+    made_.push_back(
+        std::make_unique<FormWindow>(className, std::move(design), owner, context_, controlsMade));
     windows_.add(*made_.back());
 }
 
@@ -79,12 +83,11 @@ ContestWindows::~ContestWindows()
 
 void ContestWindows::showMainWindow()
 {
-    behaviour_.show(Window::Form1);
-    HWND mainWindow = made_.front()->handle();
+    behaviour_.show(windowset::kMainWindow);
     // Drawn before the other windows are made, which takes longer than all that came before.
-    UpdateWindow(mainWindow);
-    for (int number = 2; number <= kWindowCount; ++number) {
-        add(Window{number}, mainWindow, ControlsMade::AtCreation);
+    UpdateWindow(made_.front()->handle());
+    for (const Window window : std::span(windowset::kCreationOrder).subspan(1)) {
+        add(window, ControlsMade::AtCreation);
     }
 }
 

@@ -28,7 +28,7 @@ struct WindowOptions
 };
 
 // The whole program: the contest and its twenty-three windows, created in the table's order (the
-// title screen Form1 first, as the main window that owns the others) and living until this is
+// main window first, which owns the others) and living until this is
 // destroyed. Every window starts hidden; the twenty stage timers run from creation.
 //
 // The title screen is shown and drawn before the other windows are created, all before the
@@ -52,7 +52,8 @@ class ContestWindows
     const windowset::Layout& layout() const { return layout_; }
 
   private:
-    void add(Window window, HWND owner, ControlsMade controlsMade);
+    // Makes the window as its row says, owned by the window the row names.
+    void add(Window window, ControlsMade controlsMade);
 
     EmbeddedFonts embeddedFonts_;
     PictureDecoder pictures_;

@@ -58,13 +58,8 @@ int textWidth(HFONT font, const std::wstring& text)
 
 COLORREF colourValue(windowset::Colour colour, int systemColour)
 {
-    switch (colour) {
-    case windowset::Colour::Red:
-        return RGB(255, 0, 0);
-    case windowset::Colour::Blue:
-        return RGB(0, 0, 255);
-    case windowset::Colour::Default:
-        break;
+    if (const auto rgb = windowset::textColour(colour)) {
+        return RGB(rgb->red, rgb->green, rgb->blue);
     }
     return GetSysColor(systemColour);
 }

@@ -94,7 +94,7 @@ void Win32Windows::errorReport(const std::string& text)
 
 void Win32Windows::showMessageBox(const std::string& text, UINT icon)
 {
-    HWND owner = window(Window::Form1).handle();
+    HWND owner = window(windowset::kMainWindow).handle();
     HWND active = GetActiveWindow();
     // Task-modal: the system disables the owner, and the rest of the program is disabled here.
     const std::vector<HWND> disabled = enabledWindowsExcept(owner);

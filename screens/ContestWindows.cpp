@@ -3,13 +3,13 @@
 #include "Application.h"
 #include "Controls.h"
 #include "DisplayFacts.h"
+#include "PictureBox.h"
 #include "RegistrationWindow.h"
-#include "StageWindow.h"
-#include "TitleWindow.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <span>
 
 namespace zeltir {
 namespace {
@@ -24,14 +24,15 @@ ContestWindows::ContestWindows(ResultFileOptions resultFiles, StageAnswers answe
                                windowset::TimeSource now, std::optional<windowset::Display> display)
     // The window manager frames a window only once it is shown.
     : layout_(windowset::layOut(display ? *display : readDisplay(), {tahomaTextHeight})),
-      windows_([this] { buildOtherWindows(); }),
+      windows_([this] { buildOtherWindows(); }, frames_),
       behaviour_(windows_, std::move(resultFiles), std::move(answers)), context_{behaviour_,
-                                                                                 layout_},
-      now_(std::move(now)), buildRestTimer_(new QTimer(this))
+                                                                                 layout_, frames_,
+                                                                                 std::move(now)},
+      buildRestTimer_(new QTimer(this))
 {
     // Messages and the error report take the laid-out window font too.
     QApplication::setFont(tahoma(layout_.windowFontPixels()));
-    form1_ = std::make_unique<TitleWindow>(context_);
+    form1_.reset(make(windowset::kMainWindow));
     windows_.add(form1_.get());
     buildRestTimer_->setObjectName(QStringLiteral("BuildRestTimer"));
     buildRestTimer_->setSingleShot(true);
@@ -45,14 +46,15 @@ ContestWindows::~ContestWindows() = default;
 void ContestWindows::startEarly()
 {
     decodeIconAhead();
-    // Its decoder reads the contest content first, at the decoders' lower priority, so that
-    // neither takes processor time from Qt's start.
-    TitleWindow::decodePictureAhead();
+    // The main window's picture, which its first paint waits for. Its decoder reads the contest
+    // content first, at the decoders' lower priority, so that neither takes processor time from
+    // Qt's start.
+    decodePictureAhead(qtText(windowset::windowDesign(windowset::kMainWindow).picture.name));
 }
 
 void ContestWindows::showMainWindow()
 {
-    behaviour_.show(Window::Form1);
+    behaviour_.show(windowset::kMainWindow);
     buildRestTimer_->start();
 }
 
@@ -68,16 +70,26 @@ bool ContestWindows::eventFilter(QObject* watched, QEvent* event)
 
 void ContestWindows::buildOtherWindows()
 {
-    if (windows_.has(Window::Form2)) {
+    const std::span others = std::span(windowset::kCreationOrder).subspan(1);
+    if (windows_.has(others.front())) {
         return;
     }
     buildRestTimer_->stop();
     form1_->removeEventFilter(this);
-    windows_.add(new RegistrationWindow(context_, form1_.get()));
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        windows_.add(new StageWindow(stage, context_, now_, form1_.get()));
+    for (const Window window : others) {
+        windows_.add(make(window));
     }
-    windows_.add(new FormWindow(windowset::windowDesign(Window::Form23), context_, form1_.get()));
+}
+
+FormWindow* ContestWindows::make(Window window)
+{
+    const windowset::WindowDesign design = windowset::windowDesign(window);
+    // Owned windows are children of their owner, which destroys them.
+    QWidget* owner = design.owner ? windows_.window(*design.owner) : nullptr;
+    if (design.kind == windowset::WindowKind::Registration) {
+        return new RegistrationWindow(design, context_, owner);
+    }
+    return new FormWindow(design, context_, owner);
 }
 
 } // namespace zeltir

@@ -14,11 +14,9 @@ class QTimer;
 
 namespace zeltir {
 
-class TitleWindow;
-
-// The whole program: the contest and its twenty-three windows, created in order (the title
-// screen Form1 first, as the main window that owns the others) and living until this is
-// destroyed. Every window starts hidden; the twenty stage timers run from creation.
+// The whole program: the contest and its twenty-three windows, created in the table's order (the
+// main window first, which owns the others) and living until this is destroyed. Every window
+// starts hidden; the twenty stage timers run from creation.
 //
 // The other 22 windows are built after the title shows: building them first made the start an
 // eighth slower (bench/README.md), and the title screen needs none of them to be read.
@@ -53,6 +51,9 @@ class ContestWindows : public QObject
     ScreenSet& screens() { return behaviour_; }
     windowset::WindowBehaviour& behaviour() { return behaviour_; }
     const windowset::Layout& layout() const { return layout_; }
+    // The frame the window manager has put round these windows so far; null before it has
+    // framed one.
+    QMargins frameGuess() const { return frames_.frame(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,14 +61,16 @@ class ContestWindows : public QObject
   private:
     // The one place the other windows are built; does nothing once they are.
     void buildOtherWindows();
+    // The window as its row says, in the class of its kind, owned by the window the row names.
+    FormWindow* make(Window window);
 
     windowset::Layout layout_;
+    FrameGuess frames_;
     QtWindows windows_;
     windowset::WindowBehaviour behaviour_;
     WindowContext context_;
-    windowset::TimeSource now_;
     // Destroyed first, and with it every window it owns.
-    std::unique_ptr<TitleWindow> form1_;
+    std::unique_ptr<FormWindow> form1_;
     QTimer* buildRestTimer_;
 };
 

@@ -69,19 +69,6 @@ QWidget* make(QWidget* window, const windowset::WindowDesign& design, const Cont
     return nullptr;
 }
 
-QColor colourOf(windowset::Colour colour)
-{
-    switch (colour) {
-    case windowset::Colour::Red:
-        return Qt::red;
-    case windowset::Colour::Blue:
-        return Qt::blue;
-    case windowset::Colour::Default:
-        break;
-    }
-    return {};
-}
-
 } // namespace
 
 QString qtText(std::string_view text)
@@ -106,9 +93,10 @@ QWidget* addControl(QWidget* window, const windowset::WindowDesign& design,
     QWidget* widget = make(window, design, control);
     widget->setObjectName(qtText(control.name));
     widget->setFont(tahoma(layout.fontPixels(control.font), control.font.bold));
-    if (const QColor colour = colourOf(control.colour); colour.isValid()) {
+    if (const auto colour = windowset::textColour(control.colour)) {
         QPalette palette = widget->palette();
-        palette.setColor(widget->foregroundRole(), colour);
+        palette.setColor(widget->foregroundRole(),
+                         QColor(colour->red, colour->green, colour->blue));
         widget->setPalette(palette);
     }
     windowset::Box box = layout.box(control.box);

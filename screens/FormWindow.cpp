@@ -1,7 +1,7 @@
 #include "FormWindow.h"
 
 #include "Controls.h"
-#include "FramePlacement.h"
+#include "StageTimer.h"
 
 #include <QAbstractButton>
 #include <QBackingStore>
@@ -49,6 +49,15 @@ FormWindow::FormWindow(const windowset::WindowDesign& design, WindowContext& con
         }
     }
     linkTabOrder(design.tabOrder);
+    if (design.hasTimer) {
+        connect(new StageTimer(this, context_.now), &StageTimer::tick, this,
+                &FormWindow::Timer1Timer);
+    }
+}
+
+void FormWindow::Timer1Timer()
+{
+    behaviour().tick(name_);
 }
 
 void FormWindow::present(const windowset::Showing& showing)
@@ -89,7 +98,7 @@ void FormWindow::hideEvent(QHideEvent* event)
 void FormWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    noteFrame(*this);
+    context_.frames.note(*this);
     // Framing moves the client area; now that the frame is known, place it for real.
     if (frameGuessed_ && !frameMargins(*this).isNull()) {
         frameGuessed_ = false;
@@ -112,7 +121,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::placeOnDesktop()
 {
     frameGuessed_ = frameMargins(*this).isNull();
-    centreFrame(*this, context_.layout.display());
+    context_.frames.centre(*this, context_.layout.display());
 }
 
 } // namespace zeltir

@@ -5,11 +5,6 @@
 #include <QWidget>
 
 namespace zeltir {
-namespace {
-
-QMargins lastKnownFrame;
-
-} // namespace
 
 QMargins frameMargins(const QWidget& window)
 {
@@ -19,10 +14,10 @@ QMargins frameMargins(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
-void centreFrame(QWidget& window, const windowset::Display& display)
+void FrameGuess::centre(QWidget& window, const windowset::Display& display) const
 {
     const QMargins known = frameMargins(window);
-    const QMargins frame = known.isNull() ? lastKnownFrame : known;
+    const QMargins frame = known.isNull() ? lastKnown_ : known;
     const QSize outer = window.size().grownBy(frame);
     const windowset::Point origin =
         windowset::centredFrameOrigin({outer.width(), outer.height()}, display);
@@ -35,11 +30,11 @@ void centreFrame(QWidget& window, const windowset::Display& display)
     window.move(topLeft);
 }
 
-void noteFrame(const QWidget& window)
+void FrameGuess::note(const QWidget& window)
 {
     const QMargins frame = frameMargins(window);
     if (!frame.isNull()) {
-        lastKnownFrame = frame;
+        lastKnown_ = frame;
     }
 }
 

@@ -2,15 +2,15 @@
 
 #include "Application.h"
 #include "DisplayFacts.h"
-#include "FramePlacement.h"
 
 #include <QAbstractButton>
 #include <QScreen>
 
 namespace zeltir {
 
-MessageWindow::MessageWindow(Icon icon, const QString& text, QWidget* owner)
-    : QMessageBox(icon, applicationTitle(), text, Ok, owner)
+MessageWindow::MessageWindow(Icon icon, const QString& text, QWidget* owner,
+                             const FrameGuess& frames)
+    : QMessageBox(icon, applicationTitle(), text, Ok, owner), frames_(frames)
 {
     setObjectName(QStringLiteral("MessageWindow"));
     setTextFormat(Qt::PlainText);
@@ -25,17 +25,17 @@ void MessageWindow::showEvent(QShowEvent* event)
     QMessageBox::showEvent(event);
     // Qt's message box lays its text out within half the screen width, and has its size only
     // now; it is centred on the screen whether or not its owner is visible.
-    centreFrame(*this, readDisplay(*screen()));
+    frames_.centre(*this, readDisplay(*screen()));
 }
 
-void showMessage(const QString& text, QWidget* owner)
+void showMessage(const QString& text, QWidget* owner, const FrameGuess& frames)
 {
-    MessageWindow(QMessageBox::NoIcon, text, owner).exec();
+    MessageWindow(QMessageBox::NoIcon, text, owner, frames).exec();
 }
 
-void showErrorReport(const QString& text, QWidget* owner)
+void showErrorReport(const QString& text, QWidget* owner, const FrameGuess& frames)
 {
-    MessageWindow(QMessageBox::Critical, text, owner).exec();
+    MessageWindow(QMessageBox::Critical, text, owner, frames).exec();
 }
 
 } // namespace zeltir

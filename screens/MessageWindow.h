@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FramePlacement.h"
+
 #include <QMessageBox>
 
 namespace zeltir {
@@ -13,15 +15,19 @@ class MessageWindow : public QMessageBox
     Q_OBJECT
 
   public:
-    MessageWindow(Icon icon, const QString& text, QWidget* owner);
+    // Placed with the frame the owner's window set has seen.
+    MessageWindow(Icon icon, const QString& text, QWidget* owner, const FrameGuess& frames);
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    const FrameGuess& frames_;
 };
 
 // A message without an icon; returns once it is dismissed.
-void showMessage(const QString& text, QWidget* owner);
-// The report of a failed result write: the stop icon and the error's text.
-void showErrorReport(const QString& text, QWidget* owner);
+void showMessage(const QString& text, QWidget* owner, const FrameGuess& frames);
+// The report of a failure: the stop icon and the error's text.
+void showErrorReport(const QString& text, QWidget* owner, const FrameGuess& frames);
 
 } // namespace zeltir

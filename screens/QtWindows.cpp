@@ -89,12 +89,12 @@ void QtWindows::appendItems(Window window, Control control, std::span<const std:
 
 void QtWindows::message(const std::string& text)
 {
-    showMessage(QString::fromStdString(text), window(Window::Form1));
+    showMessage(QString::fromStdString(text), window(windowset::kMainWindow), frames_);
 }
 
 void QtWindows::errorReport(const std::string& text)
 {
-    showErrorReport(QString::fromStdString(text), window(Window::Form1));
+    showErrorReport(QString::fromStdString(text), window(windowset::kMainWindow), frames_);
 }
 
 void QtWindows::endProgram()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormWindow.h"
+#include "FramePlacement.h"
 #include "NativeWindows.h"
 
 #include <array>
@@ -10,15 +11,16 @@ namespace zeltir {
 
 // The calls of the shared window behaviour on the program's Qt windows, and the register of
 // those windows. It builds none: a window not added yet is asked of `buildMissing`, which adds
-// it. Controls are found by name.
+// it. Controls are found by name; messages are placed with the windows' frame guess.
 class QtWindows : public windowset::NativeWindows
 {
   public:
-    explicit QtWindows(std::function<void()> buildMissing) : buildMissing_(std::move(buildMissing))
+    QtWindows(std::function<void()> buildMissing, const FrameGuess& frames)
+        : buildMissing_(std::move(buildMissing)), frames_(frames)
     {
     }
 
-    // Windows are added in creation order; Form1 first, as the main window.
+    // Windows are added in creation order; the main window first.
     void add(FormWindow* window);
     bool has(Window window) const;
     FormWindow* window(Window window) const;
@@ -41,6 +43,7 @@ class QtWindows : public windowset::NativeWindows
     QWidget* control(Window window, Control control) const;
 
     std::function<void()> buildMissing_;
+    const FrameGuess& frames_;
     std::array<FormWindow*, kWindowCount> windows_{};
 };
 

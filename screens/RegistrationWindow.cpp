@@ -50,8 +50,9 @@ void complete(QComboBox& classBox)
 
 } // namespace
 
-RegistrationWindow::RegistrationWindow(WindowContext& context, QWidget* owner)
-    : FormWindow(windowset::windowDesign(Window::Form2), context, owner)
+RegistrationWindow::RegistrationWindow(const windowset::WindowDesign& design,
+                                       WindowContext& context, QWidget* owner)
+    : FormWindow(design, context, owner)
 {
     auto* classBox = control<QComboBox>("ComboBox1");
     classBox->setItemDelegate(

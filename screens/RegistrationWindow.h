@@ -12,7 +12,8 @@ class RegistrationWindow : public FormWindow
     Q_OBJECT
 
   public:
-    RegistrationWindow(WindowContext& context, QWidget* owner);
+    RegistrationWindow(const windowset::WindowDesign& design, WindowContext& context,
+                       QWidget* owner);
 };
 
 } // namespace zeltir

@@ -20,6 +20,8 @@ constexpr int kWideHeading = 127;
 WindowDesign titleWindow()
 {
     return {Window::Form1,
+            WindowKind::Title,
+            std::nullopt,
             {854, 588},
             "Зельтир 2013",
             Frame::NoCaptionButtons,
@@ -56,6 +58,8 @@ WindowDesign registrationWindow()
 {
     // Every control in the window font.
     return {Window::Form2,
+            WindowKind::Registration,
+            kMainWindow,
             {436, 159},
             "Регистрация участника (команды)",
             Frame::NoCaptionButtons,
@@ -103,6 +107,8 @@ WindowDesign stageWindow(int stage)
         std::reverse(tabOrder.begin(), tabOrder.end());
     }
     return {window,
+            WindowKind::Stage,
+            kMainWindow,
             kLargeClient,
             std::move(title),
             row.closeBox ? Frame::SystemMenuAndCloseBox : Frame::NoCaptionButtons,
@@ -140,6 +146,8 @@ WindowDesign finishWindow()
 {
     // Label1 shows the time taken once stage 20 is solved.
     return {Window::Form23,
+            WindowKind::Finish,
+            kMainWindow,
             kLargeClient,
             "Зельтир завершен!",
             Frame::NoCaptionButtons,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,20 @@ enum class Colour
     Blue
 };
 
+// The colour a layer draws a control's text in: none for Default, which keeps the system's.
+constexpr std::optional<RgbColour> textColour(Colour colour)
+{
+    switch (colour) {
+    case Colour::Red:
+        return RgbColour{255, 0, 0};
+    case Colour::Blue:
+        return RgbColour{0, 0, 255};
+    case Colour::Default:
+        break;
+    }
+    return std::nullopt;
+}
+
 // What pressing a push button does, by the contest operation it runs.
 enum class Handler
 {
@@ -109,11 +124,35 @@ enum class PicturePlacement
     TopLeft  // drawn at its own size from the box's top-left corner, clipped to the box
 };
 
+// The four kinds of window. A layer may make each kind in a class of its own; every window of a
+// kind differs from the others only by its row.
+enum class WindowKind
+{
+    Title,
+    Registration,
+    Stage,
+    Finish
+};
+
+// The window set in creation order. The first made is the main window: it has no owner and owns
+// every other window, which keeps them off the taskbar.
+inline constexpr std::array<Window, kWindowCount> kCreationOrder = [] {
+    std::array<Window, kWindowCount> order{};
+    for (int number = 1; number <= kWindowCount; ++number) {
+        order[static_cast<std::size_t>(number - 1)] = Window{number};
+    }
+    return order;
+}();
+inline constexpr Window kMainWindow = kCreationOrder.front();
+
 // One window: a fixed-size frame centred on the desktop the first time it is shown. When it is
 // shown, the keyboard focus goes to the first control of its tab order.
 struct WindowDesign
 {
     Window window;
+    WindowKind kind;
+    // The main window has none.
+    std::optional<Window> owner;
     Size clientSize;
     // The title at creation. The clock window's is the contest clock; the other stages replace
     // theirs with the clock at their timer's first tick.
@@ -131,7 +170,7 @@ struct WindowDesign
 
 inline constexpr int kTimerIntervalMs = 1000;
 
-// The window as it is created. Every window exists from start-up, Form1 (the main window) first.
+// The window as it is created. Every window exists from start-up, made in kCreationOrder.
 WindowDesign windowDesign(Window window);
 // The control of that name; the window must have it.
 const ControlDesign& controlDesign(const WindowDesign& window, std::string_view name);

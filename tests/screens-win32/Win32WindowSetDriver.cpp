@@ -171,6 +171,20 @@ class Win32WindowSetDriver : public WindowSetDriver
     {
         return (GetWindowLongW(program_->window(window), GWL_STYLE) & WS_SYSMENU) != 0;
     }
+    std::string owner(Window window) override
+    {
+        HWND owner = GetWindow(program_->window(window), GW_OWNER);
+        if (!owner) {
+            return "";
+        }
+        for (int number = 1; number <= kWindowCount; ++number) {
+            if (program_->window(Window{number}) == owner) {
+                return windowName(Window{number});
+            }
+        }
+        return windowText(owner);
+    }
+    std::vector<std::string> creationOrder() override { return program_->creationOrder(); }
     int textHeight(Window) override
     {
         // Every window has the one window font.
@@ -382,8 +396,9 @@ class Win32WindowSetDriver : public WindowSetDriver
     void passTime(std::chrono::milliseconds time) override { program_->passTime(time); }
     void wakeTimers() override
     {
-        for (int stage = 1; stage <= kStageCount; ++stage) {
-            program_->wake(stageWindow(stage));
+        // Every window is sent its timer's message; one without a timer lets it pass.
+        for (int number = 1; number <= kWindowCount; ++number) {
+            program_->wake(Window{number});
         }
     }
     void setCheckTime(std::chrono::milliseconds time) override { program_->checkTime = time; }

@@ -32,6 +32,42 @@ bool isMessageBox(HWND window)
 
 } // namespace
 
+CreationRecorder::CreationRecorder()
+    : hook_(SetWindowsHookExW(WH_CBT, &onCreation, nullptr, GetCurrentThreadId()))
+{
+    current_ = this;
+}
+
+CreationRecorder::~CreationRecorder()
+{
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+}
+
+LRESULT CALLBACK CreationRecorder::onCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && current_) {
+        const CREATESTRUCTW& made = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+        if ((made.style & WS_CHILD) == 0) {
+            current_->made_.push_back(reinterpret_cast<HWND>(wParam));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::vector<std::string> WindowDriver::creationOrder() const
+{
+    std::vector<std::string> order;
+    for (HWND made : creations_.made()) {
+        for (int number = 1; number <= kWindowCount; ++number) {
+            if (window(Window{number}) == made) {
+                order.push_back(windowName(Window{number}));
+            }
+        }
+    }
+    return order;
+}
+
 WindowDriver::WindowDriver(const windowset::Display& display)
     : windows_({
           .resultFiles = {.folder = folder_.path()},

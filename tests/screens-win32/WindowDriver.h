@@ -14,6 +14,25 @@
 
 namespace zeltir::testing {
 
+// The top-level windows made on this thread while it lives, in the order they are made.
+class CreationRecorder
+{
+  public:
+    CreationRecorder();
+    ~CreationRecorder();
+    CreationRecorder(const CreationRecorder&) = delete;
+    CreationRecorder& operator=(const CreationRecorder&) = delete;
+
+    const std::vector<HWND>& made() const { return made_; }
+
+  private:
+    static LRESULT CALLBACK onCreation(int code, WPARAM wParam, LPARAM lParam);
+
+    static inline CreationRecorder* current_ = nullptr;
+    std::vector<HWND> made_;
+    HHOOK hook_;
+};
+
 // The program's real window set, created in the test's thread with its result files in a
 // folder of their own, driven by the messages a participant's clicks and keys would send. The
 // stage timers read a clock of the test's own: time passes only when a test says so.
@@ -53,6 +72,8 @@ class WindowDriver
                           std::string_view school);
     // Names of the visible windows, in creation order.
     std::vector<std::string> visibleWindows() const;
+    // Names of the program's windows in the order they were made.
+    std::vector<std::string> creationOrder() const;
     // Runs the message loop until the program asks to end; false when it does not within 20 s.
     bool runUntilProgramEnds();
     // The bytes of the school's result file, "" when there is none.
@@ -65,6 +86,8 @@ class WindowDriver
 
     TempFolder folder_;
     std::atomic<TickSchedule::Clock::time_point> now_{};
+    // Watches before the first window is made.
+    CreationRecorder creations_;
     win32::ContestWindows windows_;
 };
 

@@ -5,6 +5,8 @@
 #include "WindowTable.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace zeltir::testing {
 namespace {
@@ -41,6 +43,27 @@ TEST(WindowSetTest, EveryWindowHasItsFrameStyleOwnerAndBackground)
                     << control.name;
             }
         }
+    }
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[64]{};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+TEST(WindowSetTest, EachKindOfWindowHasAClassOfItsOwn)
+{
+    WindowDriver program;
+    // The title screen, the registration, the twenty stages, the finish.
+    const std::wstring title = classOf(program.window(Window::Form1));
+    const std::wstring registration = classOf(program.window(Window::Form2));
+    const std::wstring stage = classOf(program.window(Window::Form3));
+    const std::wstring finish = classOf(program.window(Window::Form23));
+    EXPECT_EQ((std::set<std::wstring>{title, registration, stage, finish}).size(), 4u);
+    for (int number = 3; number <= 22; ++number) {
+        EXPECT_EQ(classOf(program.window(Window{number})), stage) << number;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ProgramDriver.h"
 
+#include "FormWindow.h"
 #include "ResultLine.h"
-#include "StageWindow.h"
 #include "TestAnswers.h"
 #include "Windows1251.h"
 
@@ -143,7 +143,7 @@ void ProgramDriver::setClock(const QString& clock) const
 
 void ProgramDriver::tickClock(int ticks) const
 {
-    auto* clock = qobject_cast<StageWindow*>(window(Window::Form3));
+    FormWindow* clock = window(Window::Form3);
     for (int tick = 0; tick < ticks; ++tick) {
         clock->Timer1Timer();
     }
@@ -161,9 +161,10 @@ void ProgramDriver::passSeconds(int seconds)
 
 void ProgramDriver::wakeTimers()
 {
-    for (int stage = 1; stage <= kStageCount; ++stage) {
-        auto* timer = window(stageWindow(stage))->findChild<QTimer*>(QStringLiteral("Timer1"));
-        if (timer->isActive()) {
+    // Every window's timer, wherever the window set has one.
+    for (int number = 1; number <= kWindowCount; ++number) {
+        auto* timer = window(Window{number})->findChild<QTimer*>(QStringLiteral("Timer1"));
+        if (timer && timer->isActive()) {
             QTimerEvent due(timer->timerId());
             QCoreApplication::sendEvent(timer, &due);
         }

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
@@ -47,6 +48,15 @@ windowset::Box boxOf(const Rect& rect)
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
+// The window and the windows it owns, in the order they were made.
+void appendMade(const QWidget& window, std::vector<std::string>& order)
+{
+    order.push_back(utf8(window.objectName()));
+    for (const FormWindow* owned : window.findChildren<FormWindow*>(Qt::FindDirectChildrenOnly)) {
+        appendMade(*owned, order);
+    }
+}
+
 class QtWindowSetDriver : public WindowSetDriver
 {
   public:
@@ -81,6 +91,24 @@ class QtWindowSetDriver : public WindowSetDriver
     {
         // Every window has the one window font.
         return tahomaTextHeight(program_.windows.layout().windowFontPixels());
+    }
+    std::string owner(Window window) override
+    {
+        const QWidget* owner = program_.window(window)->parentWidget();
+        return owner ? utf8(owner->objectName()) : "";
+    }
+    std::vector<std::string> creationOrder() override
+    {
+        // A window is made after its owner, and a widget's children are in the order they were
+        // made: the window without an owner first, then each owner's windows after it.
+        program_.window(Window::Form23);
+        std::vector<std::string> order;
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<const FormWindow*>(top) && !top->parentWidget()) {
+                appendMade(*top, order);
+            }
+        }
+        return order;
     }
 
     Rect box(Window window, std::string_view control) override

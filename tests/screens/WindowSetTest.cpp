@@ -1,11 +1,12 @@
 #include "Application.h"
 #include "Controls.h"
+#include "FormWindow.h"
+#include "FramePlacement.h"
 #include "JpegDecoder.h"
 #include "MessageWindow.h"
 #include "PictureBox.h"
 #include "PngDecoder.h"
 #include "ProgramDriver.h"
-#include "StageWindow.h"
 #include "TestAnswers.h"
 #include "WindowTable.h"
 
@@ -41,6 +42,7 @@ class WindowSetTest : public QObject
     void otherWindowsAreBuiltWhenFirstAskedFor();
     void registrationPressedBeforeTheRestIsBuiltOpensIt();
     void otherWindowsAreBuiltSoonEvenIfTheTitleScreenIsNeverPainted();
+    void frameGuessIsTheFrameTheseWindowsWereGiven();
     void labelsAreAlignedAsTheirKindSays();
     void noTextIsClipped();
     void closeRequestOnWindowWithoutCloseBoxChangesNothing_data();
@@ -188,6 +190,19 @@ void WindowSetTest::registrationPressedBeforeTheRestIsBuiltOpensIt()
     QTest::mouseClick(title->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(windows.window(Window::Form2)->isVisible());
     QVERIFY(!title->isVisible());
+}
+
+void WindowSetTest::frameGuessIsTheFrameTheseWindowsWereGiven()
+{
+    ProgramDriver program;
+    // The title screen is framed once shown; the windows shown after it are placed with its frame
+    // until their own comes.
+    const QMargins frame = frameMargins(*program.window(Window::Form1));
+    QVERIFY(!frame.isNull());
+    QCOMPARE(program.windows.frameGuess(), frame);
+    // Another window set has seen no frame of its own yet.
+    ContestWindows others({}, testing::quickStageAnswers());
+    QCOMPARE(others.frameGuess(), QMargins());
 }
 
 void WindowSetTest::labelsAreAlignedAsTheirKindSays()
@@ -424,10 +439,11 @@ void WindowSetTest::messageWindow()
         dismissedByKey = !box.isVisible();
     };
     const QString text = QStringLiteral("Ваше время:00:14:09   Ваш этап №: 5");
+    const FrameGuess frames;
     if (errorReport) {
-        showErrorReport(text, program.window(Window::Form1));
+        showErrorReport(text, program.window(Window::Form1), frames);
     } else {
-        showMessage(text, program.window(Window::Form1));
+        showMessage(text, program.window(Window::Form1), frames);
     }
 
     QCOMPARE(answerer.messages.size(), 1);

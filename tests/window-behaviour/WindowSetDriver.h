@@ -87,6 +87,10 @@ class WindowSetDriver
     virtual bool hasCloseBox(Window window) = 0;
     // The window font's text height as the layer measures it.
     virtual int textHeight(Window window) = 0;
+    // The name of the program's window that owns this one; "" for a window with no owner.
+    virtual std::string owner(Window window) = 0;
+    // The program's windows by name, in the order they were made.
+    virtual std::vector<std::string> creationOrder() = 0;
 
     // The controls, found by their names.
     virtual Rect box(Window window, std::string_view control) = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "AnswerDerivation.h"
 #include "StageAnswers.h"
 
 #include <string>
 
-namespace zeltir::windowset {
+namespace zeltir {
 
 // What a platform does at the program's start, under the one start-up sequence (runProgram).
 // Texts are UTF-8.
@@ -21,10 +22,11 @@ class ProgramStart
     virtual int runWindows(StageAnswers answers) = 0;
 };
 
-// The program's start: the answer derivation is started and the program's own content checked
-// before any window is made, so that a participant never finds out at the first answer that no
-// answer can be checked, and gets the whole contest or none of it. A failure of either is the
-// error report and exit code 1; otherwise the windows run.
-int runProgram(ProgramStart& platform);
+// The program's start: the answer derivation is started (by `startDerivation`, which throws
+// std::runtime_error when it cannot run) and the program's own content checked before any window
+// is made, so that a participant never finds out at the first answer that no answer can be
+// checked, and gets the whole contest or none of it. A failure of either is the error report and
+// exit code 1; otherwise the windows run. Tests plant a failing derivation.
+int runProgram(ProgramStart& platform, void (*startDerivation)() = startAnswerDerivation);
 
-} // namespace zeltir::windowset
+} // namespace zeltir

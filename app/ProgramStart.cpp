@@ -1,16 +1,15 @@
 #include "ProgramStart.h"
 
-#include "AnswerDerivation.h"
 #include "OwnContent.h"
 
 #include <stdexcept>
 
-namespace zeltir::windowset {
+namespace zeltir {
 
-int runProgram(ProgramStart& platform)
+int runProgram(ProgramStart& platform, void (*startDerivation)())
 {
     try {
-        startAnswerDerivation();
+        startDerivation();
     } catch (const std::runtime_error& error) {
         platform.errorReport(std::string(kDerivationStartFailure) + error.what());
         return 1;
@@ -23,4 +22,4 @@ int runProgram(ProgramStart& platform)
     return platform.runWindows(StageAnswers(std::get<ContentView>(content).answers));
 }
 
-} // namespace zeltir::windowset
+} // namespace zeltir

@@ -6,9 +6,10 @@
 #include "ContentPack.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
-namespace zeltir::windowset {
+namespace zeltir {
 namespace {
 
 class RecordingStart : public ProgramStart
@@ -34,5 +35,19 @@ TEST(ProgramStartTest, AProgramWithoutItsContentReportsItAndEndsBeforeAnyWindow)
     EXPECT_EQ(platform.windowRuns, 0);
 }
 
+TEST(ProgramStartTest, ADerivationThatCannotStartIsReportedWithItsReasonBeforeTheContentIsRead)
+{
+    RecordingStart platform;
+    // Reported alone, although this program has no content either: no contest starts that could
+    // not check an answer.
+    EXPECT_EQ(
+        runProgram(platform, [] { throw std::runtime_error("the library is older than 1.10.0"); }),
+        1);
+    EXPECT_EQ(platform.reports,
+              std::vector<std::string>{"Проверка ответов не запускается, программа закрывается: "
+                                       "the library is older than 1.10.0"});
+    EXPECT_EQ(platform.windowRuns, 0);
+}
+
 } // namespace
-} // namespace zeltir::windowset
+} // namespace zeltir
