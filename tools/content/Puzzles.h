@@ -30,6 +30,10 @@ QColor tint(const QColor& colour, qreal amount);
 // when the alphabet lacks it.
 int alphabetNumber(const QString& alphabet, QChar letter);
 
+// The tops of blocks of the given heights spread down the box with equal gaps between and round
+// them, so that a puzzle fills its picture.
+QList<int> spreadDown(const QRect& box, const QList<int>& heights);
+
 // Draws the puzzle's "text" across the top of the box; returns the y below it.
 int drawIntro(const PuzzleArea& area, int pixels = 20);
 
