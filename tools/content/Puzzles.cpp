@@ -53,14 +53,6 @@ QSize stagePictureSize(int stage)
     return {picture.width, picture.height};
 }
 
-QColor tint(const QColor& colour, qreal amount)
-{
-    const auto mix = [amount](int channel) {
-        return static_cast<int>(255 - (255 - channel) * amount + 0.5);
-    };
-    return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
-}
-
 int alphabetNumber(const QString& alphabet, QChar letter)
 {
     const auto index = alphabet.indexOf(letter.toUpper());

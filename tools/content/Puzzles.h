@@ -23,9 +23,6 @@ struct PuzzleArea
     QColor accent;
 };
 
-// A mix of the colour with white; amount 0 is white, 1 the colour itself.
-QColor tint(const QColor& colour, qreal amount);
-
 // The letter's place in the alphabet, counted from 1 whatever its case; throws ContentError
 // when the alphabet lacks it.
 int alphabetNumber(const QString& alphabet, QChar letter);
