@@ -69,7 +69,7 @@ class PictureDifferenceTest : public QObject
         QTest::newRow("stage 1 title") << 1 << "title" << QJsonValue("Собери слово из букв");
         QTest::newRow("stage 5 word") << 5 << "answer" << QJsonValue("tiger");
         QTest::newRow("stage 11 shift") << 11 << "shift" << QJsonValue(4);
-        QTest::newRow("stage 16 name") << 16 << "answer" << QJsonValue("Blaise Pascal");
+        QTest::newRow("stage 16 name") << 16 << "answer" << QJsonValue("Cove Decade");
     }
 
     void changedPuzzleFails()

@@ -1,5 +1,6 @@
-# The generator refuses a description whose puzzle no longer leads to its stage's answer, and
-# names the stage. Each case changes one member of one stage of the real description: its
+# The generator refuses a description whose puzzle no longer leads to its stage's answer, or
+# whose text no longer fits its picture at the stage window's own text size, and names the
+# stage. Each case changes one member of one stage of the real description: its
 # number goes one up ("+1"), it is removed ("REMOVE") or it gets the JSON value given. The
 # answers themselves are read from the description, which the tests' answer table is made from.
 set(cases
@@ -16,7 +17,10 @@ set(cases
     "13|puzzle rows 0 key|+1"
     "14|answer|+1"
     "14|puzzle cell|+1"
+    "12|puzzle lines 0|\"Впятницуисубботуивоскресеньеивпонедельникивовторникивсредуивчетвергтоже\""
     "15|puzzle guesses 1|REMOVE"
+    "16|puzzle given|[]"
+    "16|puzzle cribs 2|\"COVE\""
     "18|puzzle holes 1|[4, 1]"
     "18|puzzle fill|\"ОЛАМ\""
     "19|puzzle weights 4|+1"

@@ -158,7 +158,7 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
         notes.push_back(describe(note));
     }
     const std::vector<std::string> expected = {
-        "stage02.jpg: уменьшена с 1600×1000 до 651×407 и дополнена полями цвета окна до 768×407; "
+        "stage02.jpg: уменьшена с 1600×1000 до 704×440 и дополнена полями цвета окна до 768×440; "
         "посмотрите её в preview/stage02.jpg",
         "stage03.png: дополнена полями цвета окна до 768×507; посмотрите её в preview/stage03.jpg",
         "Stage04.JPG: повёрнута по метке EXIF на 90° по часовой стрелке; посмотрите её в "

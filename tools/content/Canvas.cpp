@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -78,6 +79,9 @@ QImage Canvas::finish()
 int Canvas::drawText(const QRect& box, const QString& text, const QFont& font, const QColor& colour,
                      int flags)
 {
+    if (!text.isEmpty()) {
+        noteText(font);
+    }
     painter_.setFont(font);
     painter_.setPen(colour);
     QRect used;
@@ -103,8 +107,12 @@ int Canvas::drawFittedText(const QRect& box, const QString& text, Face face, int
         return used.height() <= box.height() && used.width() <= box.width();
     };
     int pixels = maxPixels;
-    while (pixels > 10 && !fits(pixels)) {
+    while (pixels > kSmallestText && !fits(pixels)) {
         --pixels;
+    }
+    if (!fits(pixels)) {
+        throw ContentError(
+            QStringLiteral("\"%1\" does not fit its box at %2 px").arg(text).arg(kSmallestText));
     }
     return drawText(box, text, fontOf(face, pixels), colour, flags);
 }
@@ -115,7 +123,16 @@ void Canvas::drawTile(const QRectF& box, const QString& text, const QFont& font,
     painter_.setPen(QPen(palette::ink, 2));
     painter_.setBrush(fill);
     painter_.drawRoundedRect(box, radius, radius);
+    if (!text.isEmpty()) {
+        noteText(font);
+    }
     painter_.setFont(font);
     painter_.setPen(ink);
     painter_.drawText(box, Qt::AlignCenter, text);
+}
+
+void Canvas::noteText(const QFont& font)
+{
+    const int pixels = font.pixelSize();
+    smallestText_ = smallestText_ == 0 ? pixels : std::min(smallestText_, pixels);
 }

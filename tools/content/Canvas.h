@@ -30,8 +30,14 @@ inline const QColor muted{0x5a, 0x64, 0x74};
 inline const QColor line{0x9a, 0xa3, 0xb2};
 inline const QColor highlight{0xff, 0xe0, 0x7a};
 inline const QColor question{0xd8, 0x3a, 0x3a};
-inline const QColor blank{0xff, 0xff, 0xff};
+// Hidden cells and the grille: dark, so that none reads as a field waiting for input.
+inline const QColor hidden{0x3b, 0x44, 0x55};
+// Text on a coloured cell.
+inline const QColor onColour{0xff, 0xff, 0xff};
 } // namespace palette
+
+// No text in a stage picture is smaller than the stage window's own text (13 px at 96 dpi).
+inline constexpr int kSmallestText = 13;
 
 // The outline of text centred on a point.
 QPainterPath bannerPath(const QString& text, const QFont& font, QPointF centre);
@@ -53,15 +59,21 @@ class Canvas
     // The height wrapped text would take in a box of the width.
     static int textHeight(int width, const QString& text, const QFont& font,
                           int flags = Qt::AlignLeft);
-    // Draws the text at the largest size from maxPixels down that fits the box in both height
-    // and width; returns the height it took.
+    // Draws the text at the largest size from maxPixels down to kSmallestText that fits the box
+    // in both height and width; returns the height it took. Throws ContentError when even the
+    // smallest does not fit.
     int drawFittedText(const QRect& box, const QString& text, Face face, int maxPixels,
                        const QColor& colour, int flags = Qt::AlignLeft | Qt::AlignTop);
     // A rounded box with one line of text centred in it.
     void drawTile(const QRectF& box, const QString& text, const QFont& font, const QColor& fill,
                   const QColor& ink = palette::ink, qreal radius = 6);
+    // The pixel size of the smallest text drawn so far; 0 before any.
+    int smallestText() const { return smallestText_; }
 
   private:
+    void noteText(const QFont& font);
+
     QImage image_;
     QPainter painter_;
+    int smallestText_ = 0;
 };

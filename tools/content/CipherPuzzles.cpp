@@ -3,6 +3,7 @@
 
 #include "Puzzles.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
@@ -58,10 +59,11 @@ qreal morseWidth(const QString& code, const MorseLook& look)
 }
 
 // Draws the dots and dashes of one letter from the left middle point.
-void drawMorseLetter(QPainter& painter, QPointF at, const QString& code, const MorseLook& look)
+void drawMorseLetter(QPainter& painter, QPointF at, const QString& code, const MorseLook& look,
+                     const QColor& colour = palette::ink)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::ink);
+    painter.setBrush(colour);
     for (QChar signal : code) {
         if (signal == u'.') {
             painter.drawEllipse(QRectF(at.x(), at.y() - look.dot / 2, look.dot, look.dot));
@@ -88,18 +90,20 @@ void drawKeyboard(const PuzzleArea& area)
         typed += kRussianKeys[key];
     }
 
-    const int top = drawIntro(area, 19) - 4;
-    const QFont font = fontOf(Face::MonoBold, 36);
+    // The typed letters as large plain text, the clue under them: a yellow box round them read
+    // as a field to type in.
+    const int top = drawIntro(area, 22);
+    const QFont font = fontOf(Face::MonoBold, 96);
     const QString clue = textOf(area.puzzle, QStringLiteral("clue"));
-    const QFont clueFont = fontOf(Face::Sans, 18);
-    const int tileWidth = QFontMetrics(font).horizontalAdvance(typed) + 40;
-    const int clueWidth = QFontMetrics(clueFont).horizontalAdvance(clue);
-    const int height = std::min(60, area.box.bottom() - top);
-    const int left = area.box.center().x() - (tileWidth + 24 + clueWidth) / 2;
-    area.canvas.drawTile(QRectF(left, top, tileWidth, height), typed, font, palette::highlight,
-                         palette::ink, 8);
-    area.canvas.drawText(QRect(left + tileWidth + 24, top, clueWidth + 2, height), clue, clueFont,
-                         palette::muted, Qt::AlignLeft | Qt::AlignVCenter);
+    const QFont clueFont = fontOf(Face::Sans, 22);
+    const int wordHeight = QFontMetrics(font).height();
+    const int clueHeight = QFontMetrics(clueFont).height();
+    const QList<int> tops =
+        spreadDown(area.box.adjusted(0, top - area.box.top(), 0, 0), {wordHeight, clueHeight});
+    area.canvas.drawText(QRect(area.box.left(), tops[0], area.box.width(), wordHeight), typed, font,
+                         area.accent, Qt::AlignCenter);
+    area.canvas.drawText(QRect(area.box.left(), tops[1], area.box.width(), clueHeight), clue,
+                         clueFont, palette::muted, Qt::AlignCenter);
 }
 
 namespace {
@@ -127,41 +131,40 @@ QString shifted(const QString& text, const QString& alphabet, const std::functio
     return coded;
 }
 
-// The alphabet in a row of cells from the top, each letter's number under it when asked for;
-// returns the y below the row.
+// The alphabet in two rows of cells from the top, white letters on the stage's colour (a pale
+// cell read as a field), each letter's number under it when asked for; returns the y below.
+// The letters are large enough that Ё's dots stand out from Е.
 int drawAlphabet(const PuzzleArea& area, int top, const QString& alphabet, bool numbered)
 {
     QPainter& painter = area.canvas.painter();
     const auto size = static_cast<int>(alphabet.size());
-    const int cell = std::min(26, area.box.width() / size);
-    const int height = numbered ? 36 : 32;
-    const int left = area.box.center().x() - cell * size / 2;
-    const QFont letters = fontOf(Face::SansBold, 15);
-    const QFont numbers = fontOf(Face::Sans, 10);
+    const int perRow = (size + 1) / 2;
+    const int cell = std::min(44, area.box.width() / perRow);
+    const int height = numbered ? 50 : 38;
+    const QFont letters = fontOf(Face::SansBold, 24);
+    const QFont numbers = fontOf(Face::Sans, 15);
     for (int i = 0; i < size; ++i) {
-        const QRect box(left + i * cell, top, cell, height);
-        painter.setPen(QPen(palette::line, 1));
-        painter.setBrush(palette::blank);
+        const int row = i / perRow;
+        const int inRow = row == 0 ? perRow : size - perRow;
+        const int left = area.box.center().x() - cell * inRow / 2;
+        const QRect box(left + i % perRow * cell, top + row * (height + 4), cell, height);
+        painter.setPen(QPen(palette::paper, 2));
+        painter.setBrush(area.accent);
         painter.drawRect(box);
-        area.canvas.drawText(numbered ? box.adjusted(0, 1, 0, -13) : box, alphabet[i], letters,
-                             palette::ink, Qt::AlignCenter);
+        area.canvas.drawText(numbered ? box.adjusted(0, 1, 0, -17) : box, alphabet[i], letters,
+                             palette::onColour, Qt::AlignCenter);
         if (numbered) {
-            area.canvas.drawText(box.adjusted(0, height - 14, 0, 0), QString::number(i + 1),
-                                 numbers, palette::muted, Qt::AlignHCenter | Qt::AlignTop);
+            area.canvas.drawText(box.adjusted(0, height - 19, 0, 0), QString::number(i + 1),
+                                 numbers, palette::onColour, Qt::AlignHCenter | Qt::AlignTop);
         }
     }
-    return top + height;
+    return top + 2 * height + 4;
 }
 
-// The coded message on a yellow band filling the box.
-void drawMessage(const PuzzleArea& area, const QRect& band, const QString& message)
+// The coded message as large plain text filling the box: a yellow band under it read as a field.
+void drawMessage(const PuzzleArea& area, const QRect& box, const QString& message)
 {
-    QPainter& painter = area.canvas.painter();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::highlight);
-    painter.drawRoundedRect(band, 10, 10);
-    area.canvas.drawFittedText(band.adjusted(10, 4, -10, -4), message, Face::MonoBold, 36,
-                               palette::ink, Qt::AlignCenter);
+    area.canvas.drawFittedText(box, message, Face::MonoBold, 52, palette::ink, Qt::AlignCenter);
 }
 
 } // namespace
@@ -173,7 +176,7 @@ void drawCaesar(const PuzzleArea& area)
     const QString cipher = shifted(area.answer, alphabet, [shift](int) { return shift; });
 
     // The alphabet alone: finding the shift is the puzzle, so no cipher row gives it away.
-    const int top = drawAlphabet(area, drawIntro(area, 18) + 4, alphabet, false) + 20;
+    const int top = drawAlphabet(area, drawIntro(area, 20) + 4, alphabet, false) + 10;
     drawMessage(area, QRect(area.box.left(), top, area.box.width(), area.box.bottom() - top),
                 cipher);
 }
@@ -189,13 +192,28 @@ void drawStepCipher(const PuzzleArea& area)
         throw ContentError(QStringLiteral("the example needs two words to show the rule"));
     }
 
-    int top = drawAlphabet(area, drawIntro(area, 16) - 6, alphabet, true) + 6;
-    const QFont exampleFont = fontOf(Face::MonoBold, 19);
-    const int exampleHeight = QFontMetrics(exampleFont).height();
-    area.canvas.drawText(QRect(area.box.left(), top, area.box.width(), exampleHeight),
-                         example + QStringLiteral("  →  ") + shifted(example, alphabet, byPlace),
-                         exampleFont, area.accent, Qt::AlignCenter);
-    top += exampleHeight + 8;
+    int top = drawAlphabet(area, drawIntro(area, 20), alphabet, true) + 16;
+    // The example letter above letter, so that each step can be counted on the alphabet.
+    const QString coded = shifted(example, alphabet, byPlace);
+    const QFont exampleFont = fontOf(Face::MonoBold, 34);
+    const QFontMetrics metrics(exampleFont);
+    const int column = metrics.horizontalAdvance(u'Ж') + 10;
+    const int rowHeight = metrics.height();
+    const int left = area.box.center().x() - column * static_cast<int>(example.size()) / 2;
+    const QFont arrowFont = fontOf(Face::SansBold, 22);
+    const int arrowHeight = QFontMetrics(arrowFont).height();
+    for (qsizetype i = 0; i < example.size(); ++i) {
+        const int x = left + static_cast<int>(i) * column;
+        area.canvas.drawText(QRect(x, top, column, rowHeight), example[i], exampleFont,
+                             palette::ink, Qt::AlignCenter);
+        if (example[i] != u' ') {
+            area.canvas.drawText(QRect(x, top + rowHeight, column, arrowHeight),
+                                 QStringLiteral("↓"), arrowFont, palette::muted, Qt::AlignCenter);
+        }
+        area.canvas.drawText(QRect(x, top + rowHeight + arrowHeight, column, rowHeight), coded[i],
+                             exampleFont, area.accent, Qt::AlignCenter);
+    }
+    top += 2 * rowHeight + arrowHeight + 10;
     drawMessage(area, QRect(area.box.left(), top, area.box.width(), area.box.bottom() - top),
                 shifted(area.answer.toUpper(), alphabet, byPlace));
 }
@@ -247,46 +265,47 @@ void drawGrille(const PuzzleArea& area)
         }
     }
 
+    // The rule above, the letter square and the grille side by side below it. The letters stand
+    // on the stage's colour and the grille's holes show the paper: no cell looks like a field.
     QPainter& painter = area.canvas.painter();
-    const int side = std::min(38, (area.box.height() - 8) / size);
+    const int top = drawIntro(area, 20) + 8;
+    const int gridGap = 90;
+    const int side = std::min(
+        {64, (area.box.bottom() - top - 8) / size, (area.box.width() - gridGap) / (2 * size)});
     const int grid = side * size;
-    const int top = area.box.center().y() - grid / 2;
-    const QRect letters(area.box.left() + 10, top, grid, grid);
-    const QRect grille(letters.right() + 60, top, grid, grid);
+    const int gridTop = top + (area.box.bottom() - top - grid) / 2;
+    const int left = area.box.center().x() - (2 * grid + gridGap) / 2;
+    const QRect letters(left, gridTop, grid, grid);
+    const QRect grille(letters.right() + 1 + gridGap, gridTop, grid, grid);
     const QFont font = fontOf(Face::SansBold, side / 2);
     for (int i = 0; i < size * size; ++i) {
         const QRect cell(i % size * side, i / size * side, side, side);
-        area.canvas.drawTile(cell.translated(letters.topLeft()), square[i], font, palette::blank,
-                             palette::ink, 0);
-        painter.setPen(QPen(palette::ink, 1));
-        painter.setBrush(QColor(0x3b, 0x44, 0x55));
-        painter.drawRect(cell.translated(grille.topLeft()));
-    }
-    for (const QPoint& hole : holes) {
-        painter.setPen(QPen(palette::ink, 1));
-        painter.setBrush(palette::blank);
-        painter.drawRect(
-            QRect(grille.left() + hole.x() * side, grille.top() + hole.y() * side, side, side)
-                .adjusted(4, 4, -4, -4));
+        painter.setPen(QPen(palette::paper, 2));
+        painter.setBrush(area.accent);
+        painter.drawRect(cell.translated(letters.topLeft()));
+        area.canvas.drawText(cell.translated(letters.topLeft()), square[i], font, palette::onColour,
+                             Qt::AlignCenter);
     }
     painter.setPen(QPen(palette::ink, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(letters);
+    painter.setBrush(palette::hidden);
+    painter.drawRect(grille);
+    painter.setPen(QPen(palette::ink, 1.5));
+    painter.setBrush(palette::paper);
+    for (const QPoint& hole : holes) {
+        painter.drawRect(
+            QRect(grille.left() + hole.x() * side, grille.top() + hole.y() * side, side, side)
+                .adjusted(6, 6, -6, -6));
+    }
     // The quarter turn's direction, as an arrow round the grille's top right corner.
-    painter.setPen(QPen(area.accent, 3, Qt::SolidLine, Qt::RoundCap));
-    const QRectF arc(grille.right() - 14, grille.top() - 14, 28, 28);
+    painter.setPen(QPen(area.accent, 4, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF arc(grille.right() - 20, grille.top() - 20, 40, 40);
     painter.drawArc(arc, 180 * 16, -270 * 16);
     const QPointF tip(arc.center().x() - 2, arc.bottom());
     painter.setBrush(area.accent);
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(
-        QPolygonF({tip + QPointF(-7, 0), tip + QPointF(2, -6), tip + QPointF(2, 6)}));
-
-    const int textLeft = grille.right() + 30;
-    area.canvas.drawFittedText(
-        QRect(textLeft, area.box.top(), area.box.right() - textLeft, area.box.height()),
-        textOf(area.puzzle, QStringLiteral("text")), Face::Sans, 18, palette::ink,
-        Qt::AlignLeft | Qt::AlignVCenter);
+        QPolygonF({tip + QPointF(-10, 0), tip + QPointF(3, -9), tip + QPointF(3, 9)}));
 }
 
 namespace {
@@ -314,7 +333,7 @@ void drawKeypad(const PuzzleArea& area, const QJsonObject& keys, int centreX, in
 {
     QPainter& painter = area.canvas.painter();
     const int gap = 8;
-    const int keyHeight = std::min(64, (height - 24 - 3 * gap) / 4);
+    const int keyHeight = std::min(70, (height - 24 - 3 * gap) / 4);
     const int keyWidth = keyHeight * 3 / 2;
     const QRect body(centreX - (3 * keyWidth + 2 * gap) / 2 - 12, top, 3 * keyWidth + 2 * gap + 24,
                      4 * keyHeight + 3 * gap + 24);
@@ -322,18 +341,19 @@ void drawKeypad(const PuzzleArea& area, const QJsonObject& keys, int centreX, in
     painter.setBrush(QColor(0x3b, 0x44, 0x55));
     painter.drawRoundedRect(body, 16, 16);
     const QFont digitFont = fontOf(Face::SansBold, keyHeight * 2 / 5);
-    const QFont letterFont = fontOf(Face::SansBold, std::max(12, keyHeight / 4));
+    const QFont letterFont = fontOf(Face::SansBold, std::max(kSmallestText + 1, keyHeight / 4));
     for (int i = 0; i < 12; ++i) {
         const QRect key(body.left() + 12 + (i % 3) * (keyWidth + gap),
                         body.top() + 12 + (i / 3) * (keyHeight + gap), keyWidth, keyHeight);
+        // Keys of a middle grey: white keys read as fields or buttons to press.
         painter.setPen(QPen(palette::ink, 1.5));
-        painter.setBrush(palette::blank);
+        painter.setBrush(palette::muted);
         painter.drawRoundedRect(key, 8, 8);
         const QString letters = keys.value(kKeyOrder[i]).toString();
         const QRect digitBox = letters.isEmpty() ? key : key.adjusted(0, 2, 0, -keyHeight * 2 / 5);
-        area.canvas.drawText(digitBox, kKeyOrder[i], digitFont, palette::ink, Qt::AlignCenter);
+        area.canvas.drawText(digitBox, kKeyOrder[i], digitFont, palette::onColour, Qt::AlignCenter);
         area.canvas.drawText(key.adjusted(0, keyHeight * 3 / 5 - 2, 0, 0), letters, letterFont,
-                             area.accent, Qt::AlignHCenter | Qt::AlignTop);
+                             palette::highlight, Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
@@ -356,12 +376,134 @@ void drawPhoneKeypad(const PuzzleArea& area)
     drawKeypad(area, keys, area.box.center().x(), top, area.box.bottom() - top);
 }
 
+namespace {
+
+using MorseCodes = QHash<QChar, QString>;
+
+// Every way of giving the cribs' letters codes, different letters different codes, under which
+// each crib's codedCribs, its letters run together, read as the crib; the given codes are fixed.
+void readCribs(const QStringList& cribs, const QStringList& codedCribs, qsizetype crib,
+               qsizetype letter, qsizetype at, MorseCodes& codes, QList<MorseCodes>& readings)
+{
+    if (crib == cribs.size()) {
+        readings.append(codes);
+        return;
+    }
+    const QString& word = cribs[crib];
+    const QString& code = codedCribs[crib];
+    if (letter == word.size()) {
+        if (at == code.size()) {
+            readCribs(cribs, codedCribs, crib + 1, 0, 0, codes, readings);
+        }
+        return;
+    }
+    const QChar key = word[letter];
+    if (codes.contains(key)) {
+        if (QStringView(code).mid(at).startsWith(codes[key])) {
+            readCribs(cribs, codedCribs, crib, letter + 1, at + codes[key].size(), codes, readings);
+        }
+        return;
+    }
+    for (qsizetype length = 1; at + length <= code.size(); ++length) {
+        const QString candidate = code.mid(at, length);
+        if (std::find(codes.cbegin(), codes.cend(), candidate) != codes.cend()) {
+            continue;
+        }
+        codes.insert(key, candidate);
+        readCribs(cribs, codedCribs, crib, letter + 1, at + length, codes, readings);
+        codes.remove(key);
+    }
+}
+
+// The crib words and the given letters must tell every letter of the answer, one way only.
+void expectCribsTell(const QStringList& cribs, const QStringList& given, const QString& answer)
+{
+    MorseCodes codes;
+    for (const QString& letter : given) {
+        codes.insert(letter.at(0), morseOf(letter.at(0)));
+    }
+    QStringList codedCribs;
+    for (const QString& crib : cribs) {
+        QString code;
+        for (QChar letter : crib) {
+            code += morseOf(letter);
+        }
+        codedCribs.append(code);
+    }
+    QList<MorseCodes> readings;
+    readCribs(cribs, codedCribs, 0, 0, 0, codes, readings);
+    for (QChar letter : answer.toUpper()) {
+        if (letter == u' ') {
+            continue;
+        }
+        if (readings.isEmpty() ||
+            std::any_of(readings.begin(), readings.end(), [letter](const MorseCodes& reading) {
+                return reading.value(letter) != morseOf(letter);
+            })) {
+            throw ContentError(
+                QStringLiteral("the cribs do not tell \"%1\" one way only").arg(letter));
+        }
+    }
+}
+
+// A word's codedCribs run together, as the cribs show them: no gap tells where a letter ends.
+void drawRunTogether(QPainter& painter, QPointF at, const QString& word, const MorseLook& look,
+                     const QColor& colour)
+{
+    QString code;
+    for (QChar letter : word) {
+        code += morseOf(letter);
+    }
+    drawMorseLetter(painter, at, code, look, colour);
+}
+
+} // namespace
+
 void drawMorse(const PuzzleArea& area)
 {
-    QPainter& painter = area.canvas.painter();
-    int top = drawIntro(area, 18);
+    // No table: the letters are found from a few words written the same way but run together,
+    // which is a deduction rather than a lookup.
+    const QStringList cribs = textsOf(area.puzzle, QStringLiteral("cribs"));
+    const QStringList given = textsOf(area.puzzle, QStringLiteral("given"));
+    expectCribsTell(cribs, given, area.answer);
 
-    const QStringList words = area.answer.split(u' ');
+    QPainter& painter = area.canvas.painter();
+    const int top = drawIntro(area, 20);
+    const QFont wordFont = fontOf(Face::MonoBold, 26);
+    const int lineHeight = 38;
+    const MorseLook crib{10, 28, 8, 7};
+    const QStringList words = area.answer.toUpper().split(u' ');
+    const int keyHeight = static_cast<int>(given.size() + cribs.size()) * lineHeight;
+    const int messageLine = 50;
+    const int messageHeight = static_cast<int>(words.size()) * messageLine;
+    const QList<int> tops =
+        spreadDown(area.box.adjusted(0, top - area.box.top(), 0, 0), {keyHeight, messageHeight});
+
+    // The given letters with their gaps, the cribs run together, all from one left edge.
+    const QFontMetrics metrics(wordFont);
+    int labelWidth = 0;
+    for (const QString& word : given + cribs) {
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(word + QStringLiteral(" = ")));
+    }
+    qreal codeWidth = 0;
+    for (const QString& word : given + cribs) {
+        QString code;
+        for (QChar letter : word) {
+            code += morseOf(letter);
+        }
+        codeWidth = std::max(codeWidth, morseWidth(code, crib));
+    }
+    const int left = area.box.center().x() - (labelWidth + static_cast<int>(codeWidth)) / 2;
+    int y = tops[0];
+    for (const QString& word : given + cribs) {
+        area.canvas.drawText(QRect(left, y, labelWidth, lineHeight), word + QStringLiteral(" ="),
+                             wordFont, area.accent, Qt::AlignLeft | Qt::AlignVCenter);
+        drawRunTogether(painter, QPointF(left + labelWidth, y + lineHeight / 2.0), word, crib,
+                        area.accent);
+        y += lineHeight;
+    }
+
+    // The message, a word to a line, its letters apart; as large as the longest word allows.
     const auto wordWidth = [](const QString& word, const MorseLook& look, qreal letterGap) {
         qreal width = -letterGap;
         for (QChar letter : word) {
@@ -369,48 +511,27 @@ void drawMorse(const PuzzleArea& area)
         }
         return width;
     };
-    // As large as the longest word allows.
     MorseLook big{14, 40, 12, 9};
     qreal letterGap = 34;
     qreal widest = 0;
     for (const QString& word : words) {
         widest = std::max(widest, wordWidth(word, big, letterGap));
     }
-    if (widest > area.box.width()) {
-        const qreal scale = area.box.width() / widest;
+    const int messageWidth = area.box.width() - 40;
+    if (widest > messageWidth) {
+        const qreal scale = messageWidth / widest;
         big = {big.dot * scale, big.dash * scale, big.thickness * scale, big.gap * scale};
         letterGap *= scale;
     }
+    y = tops[1];
     for (const QString& word : words) {
         qreal x = area.box.center().x() - wordWidth(word, big, letterGap) / 2;
         for (QChar letter : word) {
             const QString code = morseOf(letter);
-            drawMorseLetter(painter, QPointF(x, top + 16), code, big);
+            drawMorseLetter(painter, QPointF(x, y + messageLine / 2.0), code, big);
             x += morseWidth(code, big) + letterGap;
         }
-        top += 34;
-    }
-    top += 8;
-
-    const MorseLook small{7, 20, 6, 5};
-    const int columns = 6;
-    const int columnWidth = area.box.width() / columns;
-    const int rows = (static_cast<int>(kMorse.size()) + columns - 1) / columns;
-    const int rowHeight = std::min(28, (area.box.bottom() - top) / rows);
-    painter.setPen(QPen(palette::line, 1));
-    painter.setBrush(tint(area.accent, 0.1));
-    painter.drawRoundedRect(QRect(area.box.left(), top, area.box.width(), rows * rowHeight + 6), 8,
-                            8);
-    const QFont font = fontOf(Face::SansBold, 17);
-    for (std::size_t i = 0; i < kMorse.size(); ++i) {
-        const int column = static_cast<int>(i) / rows;
-        const int row = static_cast<int>(i) % rows;
-        const QRect cell(area.box.left() + column * columnWidth + 10, top + 3 + row * rowHeight,
-                         columnWidth - 10, rowHeight);
-        area.canvas.drawText(cell, QString(QLatin1Char(kMorse[i].letter)), font, palette::ink,
-                             Qt::AlignLeft | Qt::AlignVCenter);
-        drawMorseLetter(painter, QPointF(cell.left() + 24, cell.center().y() + 1),
-                        QLatin1String(kMorse[i].code), small);
+        y += messageLine;
     }
 }
 
@@ -439,68 +560,38 @@ void drawPassword(const PuzzleArea& area)
     }
     groups.append(QString::number(value, 2));
 
-    // Two rows of groups, broken where the rows come out nearest in length.
-    const auto digitsIn = [&groups](qsizetype from, qsizetype to) {
-        qsizetype digits = 0;
-        for (qsizetype i = from; i < to; ++i) {
-            digits += groups[i].size();
+    // The letters' groups in rows of three, the number's group on a line of its own in the
+    // stage's colour: where the word ends is drawn as well as told. Plain digits, no boxes, so
+    // that none reads as a field.
+    const QFont bitFont = fontOf(Face::MonoBold, 34);
+    const QFontMetrics bits(bitFont);
+    const int rowHeight = bits.height() + 4;
+    constexpr qsizetype kGroupsInRow = 3;
+    QList<QStringList> rows;
+    for (qsizetype g = 0; g + 1 < groups.size(); ++g) {
+        if (g % kGroupsInRow == 0) {
+            rows.append(QStringList());
         }
-        return static_cast<int>(digits);
-    };
-    const auto longerRow = [&](qsizetype at) {
-        return std::max(digitsIn(0, at), digitsIn(at, groups.size()));
-    };
-    qsizetype rowBreak = 1;
-    for (qsizetype i = 1; i < groups.size(); ++i) {
-        if (longerRow(i) < longerRow(rowBreak)) {
-            rowBreak = i;
-        }
+        rows.last().append(groups[g]);
     }
-    const int gap = 2;
-    const int groupGap = 16;
-    const int widest = longerRow(rowBreak);
-    const int groupsInRow = static_cast<int>(std::max(rowBreak, groups.size() - rowBreak));
-    const int cell = std::min(30, (area.box.width() - (groupsInRow - 1) * groupGap) / widest - gap);
-    const QFont bitFont = fontOf(Face::MonoBold, cell);
-    int top = drawIntro(area, 19);
-    for (const auto& [from, to] :
-         {std::pair(qsizetype(0), rowBreak), std::pair(rowBreak, groups.size())}) {
-        const int width =
-            digitsIn(from, to) * (cell + gap) - gap + static_cast<int>(to - from - 1) * groupGap;
-        int x = area.box.center().x() - width / 2;
-        for (qsizetype g = from; g < to; ++g) {
-            for (QChar bit : groups[g]) {
-                area.canvas.drawTile(QRectF(x, top, cell, cell * 3 / 2), bit, bitFont,
-                                     palette::highlight, palette::ink, 3);
-                x += cell + gap;
-            }
-            x += groupGap - gap;
-        }
-        top += cell * 3 / 2 + 8;
-    }
-    top += 6;
-    top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
-                                textOf(area.puzzle, QStringLiteral("hint")),
-                                fontOf(Face::SansBold, 18), area.accent, Qt::AlignHCenter) +
-           10;
+    rows.append(QStringList{groups.last()});
 
-    const int perRow = (size + 1) / 2;
-    const int width = std::min(40, area.box.width() / perRow);
-    const int height = std::min(44, (area.box.bottom() - top) / 2);
-    const QFont letterFont = fontOf(Face::SansBold, 16);
-    const QFont numberFont = fontOf(Face::Sans, 13);
-    QPainter& painter = area.canvas.painter();
-    for (int i = 0; i < size; ++i) {
-        const int row = i / perRow;
-        const int inRow = row == 0 ? perRow : size - perRow;
-        const int left = area.box.center().x() - inRow * width / 2;
-        const QRect box(left + (i % perRow) * width, top + row * height, width, height);
-        painter.setPen(QPen(palette::line, 1));
-        painter.setBrush(tint(area.accent, 0.1));
-        painter.drawRect(box);
-        area.canvas.drawText(box.adjusted(0, 2, 0, -height / 2 + 2), alphabet[i], letterFont,
-                             palette::ink, Qt::AlignCenter);
-        area.canvas.drawText(box.adjusted(0, height / 2 + 2, 0, 0), QString::number(i + 1),
-                             numberFont, palette::muted, Qt::AlignHCenter | Qt::AlignTop);
+    const int top = drawIntro(area, 20);
+    const QString hint = textOf(area.puzzle, QStringLiteral("hint"));
+    const QFont hintFont = fontOf(Face::SansBold, 20);
+    const int hintHeight = Canvas::textHeight(area.box.width(), hint, hintFont, Qt::AlignHCenter);
+    const int alphabetHeight = 2 * 50 + 4;
+    const QList<int> tops =
+        spreadDown(area.box.adjusted(0, top - area.box.top(), 0, 0),
+                   {static_cast<int>(rows.size()) * rowHeight, hintHeight, alphabetHeight});
+    int y = tops[0];
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString line = rows[r].join(QStringLiteral("   "));
+        area.canvas.drawText(QRect(area.box.left(), y, area.box.width(), rowHeight), line, bitFont,
+                             r + 1 == rows.size() ? area.accent : palette::ink, Qt::AlignCenter);
+        y += rowHeight;
     }
+    area.canvas.drawText(QRect(area.box.left(), tops[1], area.box.width(), hintHeight), hint,
+                         hintFont, area.accent, Qt::AlignHCenter | Qt::AlignTop);
+    drawAlphabet(area, tops[2], alphabet, true);
 }

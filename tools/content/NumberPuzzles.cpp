@@ -88,8 +88,8 @@ void drawShapes(const PuzzleArea& area)
     expectSolution(QString::number(evaluate(question, values)), area.answer);
     rows.append(question);
 
-    const int top = drawIntro(area);
-    const int rowHeight = std::min(70, (area.box.bottom() - top) / static_cast<int>(rows.size()));
+    const int top = drawIntro(area, 22);
+    const int rowHeight = std::min(84, (area.box.bottom() - top) / static_cast<int>(rows.size()));
     const int shape = rowHeight - 16;
     const QFont font = fontOf(Face::SansBold, shape * 3 / 4);
     for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -128,7 +128,7 @@ void drawSequence(const PuzzleArea& area)
         throw ContentError(QStringLiteral("a sequence needs exactly one \"?\""));
     }
     const QString hint = area.puzzle.value(QStringLiteral("hint")).toString();
-    const QFont hintFont = fontOf(Face::Sans, 20);
+    const QFont hintFont = fontOf(Face::Sans, 22);
     const int hintGap = 24;
     const int hintSpace =
         hint.isEmpty() ? 0 : hintGap + Canvas::textHeight(area.box.width(), hint, hintFont);
@@ -137,7 +137,7 @@ void drawSequence(const PuzzleArea& area)
     // One row, or two where that makes the tiles larger, so that the row fills the picture.
     const auto sideFor = [&](int rows) {
         const int perRow = (count + rows - 1) / rows;
-        return std::min({120, (area.box.width() - gap * (perRow - 1)) / perRow,
+        return std::min({160, (area.box.width() - gap * (perRow - 1)) / perRow,
                          (area.box.height() - hintSpace - gap * (rows - 1)) / rows});
     };
     const int rows = sideFor(2) > sideFor(1) ? 2 : 1;
@@ -157,8 +157,7 @@ void drawSequence(const PuzzleArea& area)
                       i % perRow * (side + gap);
         const bool asked = terms[i] == QStringLiteral("?");
         area.canvas.drawTile(QRectF(x, top + row * (side + gap), side, side), terms[i], font,
-                             asked ? palette::highlight : tint(area.accent, 0.12),
-                             asked ? palette::question : palette::ink, 10);
+                             asked ? palette::question : area.accent, palette::onColour, 10);
     }
     if (!hint.isEmpty()) {
         area.canvas.drawText(
@@ -205,8 +204,8 @@ void drawMagicSquare(const PuzzleArea& area)
     }
     expectSolution(asked, area.answer);
 
-    const int top = drawIntro(area);
-    const int side = std::min({110, (area.box.bottom() - top - 8) / n, area.box.width() / n});
+    const int top = drawIntro(area, 22) + 8;
+    const int side = std::min({130, (area.box.bottom() - top - 8) / n, area.box.width() / n});
     const int left = area.box.center().x() - n * side / 2;
     const QFont font = fontOf(Face::SansBold, side / 2);
     for (int r = 0; r < n; ++r) {
@@ -216,9 +215,12 @@ void drawMagicSquare(const PuzzleArea& area)
             const QString text = mask == QStringLiteral("x") ? QString::number(values[r][c])
                                  : isAsked                   ? QStringLiteral("?")
                                                              : QString();
+            // Given numbers on the stage's colour, unknown cells dark: none looks empty.
             area.canvas.drawTile(QRectF(left + c * side, top + r * side, side, side), text, font,
-                                 isAsked ? palette::highlight : palette::blank,
-                                 isAsked ? palette::question : palette::ink, 0);
+                                 isAsked          ? palette::question
+                                 : text.isEmpty() ? palette::hidden
+                                                  : area.accent,
+                                 palette::onColour, 0);
         }
     }
 }
@@ -257,9 +259,9 @@ void drawPyramid(const PuzzleArea& area)
                    true);
     }
 
-    const int top = drawIntro(area);
-    const int width = std::min(100, area.box.width() / n);
-    const int height = std::min(58, (area.box.bottom() - top - 8) / n);
+    const int top = drawIntro(area, 22);
+    const int width = std::min(106, area.box.width() / n);
+    const int height = std::min(76, (area.box.bottom() - top - 8) / n);
     const QFont font = fontOf(Face::SansBold, height / 2);
     const int bottom = (top + area.box.bottom() + n * height) / 2;
     for (int r = 0; r < n; ++r) {
@@ -271,8 +273,10 @@ void drawPyramid(const PuzzleArea& area)
                                                  : QString();
             area.canvas.drawTile(QRectF(left + i * width, bottom - (r + 1) * height, width, height),
                                  text, font,
-                                 apex ? palette::highlight : tint(area.accent, r == 0 ? 0.25 : 0.1),
-                                 apex ? palette::question : palette::ink, 4);
+                                 apex             ? palette::question
+                                 : text.isEmpty() ? palette::hidden
+                                                  : area.accent,
+                                 palette::onColour, 4);
         }
     }
 }
@@ -294,35 +298,39 @@ void drawChessboard(const PuzzleArea& area)
     top += area.canvas.drawText(area.box.adjusted(0, top - area.box.top(), 0, 0),
                                 textOf(area.puzzle, QStringLiteral("question")),
                                 fontOf(Face::SansBold, 18), area.accent, Qt::AlignHCenter) +
-           10;
-    const int side = std::min(56, (area.box.bottom() - top) / 8);
+           8;
+    const int side = std::min(60, (area.box.bottom() - top) / 8);
     const QRect board(area.box.center().x() - 4 * side, top, 8 * side, 8 * side);
-    const QFont small = fontOf(Face::Sans, 10);
-    const QFont grains = fontOf(Face::SansBold, side * 3 / 10);
+    const QFont small = fontOf(Face::Sans, kSmallestText);
+    const QFont grains = fontOf(Face::SansBold, std::max(kSmallestText, side * 3 / 10));
     for (int cell = 1; cell <= 64; ++cell) {
         const int row = (cell - 1) / 8;
         const int column = (cell - 1) % 8;
         const QRect square(board.left() + column * side, board.top() + row * side, side, side);
         painter.setPen(Qt::NoPen);
         const bool counted = cell <= asked;
+        // Wood and green of a middle lightness: a white-ish cell read as a field.
         painter.setBrush(
             counted
-                ? ((row + column) % 2 == 0 ? QColor(0xb8, 0xe0, 0xb0) : QColor(0x7f, 0xc0, 0x78))
-                : ((row + column) % 2 == 0 ? QColor(0xf0, 0xd9, 0xb5) : QColor(0xc8, 0x9a, 0x6e)));
+                ? ((row + column) % 2 == 0 ? QColor(0x9c, 0xd0, 0x8f) : QColor(0x6f, 0xb0, 0x66))
+                : ((row + column) % 2 == 0 ? QColor(0xdb, 0xb8, 0x8a) : QColor(0xb8, 0x8a, 0x5e)));
         painter.drawRect(square);
         if (cell <= filled) {
-            area.canvas.drawText(square.adjusted(0, 8, 0, 0), QString::number(1 << (cell - 1)),
+            area.canvas.drawText(square.adjusted(0, 12, 0, 0), QString::number(1 << (cell - 1)),
                                  grains, palette::ink, Qt::AlignCenter);
         } else if (cell == asked) {
-            // Green like the cells it is counted with, its frame below the cell's number.
-            const QRect frame = square.adjusted(4, 14, -4, -3);
-            painter.setPen(QPen(palette::question, 3));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(frame);
-            area.canvas.drawText(frame, QStringLiteral("?"), fontOf(Face::SansBold, side * 2 / 5),
-                                 palette::question, Qt::AlignCenter);
+            // A mark on the cell, below its number, rather than a frame that reads as a field.
+            const qreal radius = side * 0.27;
+            const QPointF centre(square.center().x() + 0.5, square.top() + side * 0.62);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(palette::question);
+            painter.drawEllipse(centre, radius, radius);
+            area.canvas.drawText(
+                QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).toRect(),
+                QStringLiteral("?"), fontOf(Face::SansBold, side * 2 / 5), palette::onColour,
+                Qt::AlignCenter);
         }
-        area.canvas.drawText(square.adjusted(3, 1, 0, 0), QString::number(cell), small,
+        area.canvas.drawText(square.adjusted(3, 0, 0, 0), QString::number(cell), small,
                              palette::ink);
     }
     painter.setPen(QPen(palette::ink, 2));
@@ -390,7 +398,7 @@ void drawMarks(QPainter& painter, QPointF at, int count, qreal radius, bool fill
 {
     for (int i = 0; i < count; ++i) {
         painter.setPen(QPen(palette::ink, 2.5));
-        painter.setBrush(filled ? QBrush(palette::ink) : QBrush(palette::blank));
+        painter.setBrush(filled ? QBrush(palette::ink) : QBrush(Qt::NoBrush));
         painter.drawEllipse(at, radius, radius);
         at.rx() += radius * 2.6;
     }
@@ -413,9 +421,9 @@ void drawCodeLock(const PuzzleArea& area)
     }
 
     QPainter& painter = area.canvas.painter();
-    const int top = drawIntro(area);
+    const int top = drawIntro(area, 22) + 4;
     const int rows = static_cast<int>(guesses.size());
-    const int side = std::min(50, (area.box.bottom() - top) / rows - 8);
+    const int side = std::min(58, (area.box.bottom() - top) / rows - 8);
     const QFont digitFont = fontOf(Face::MonoBold, side * 3 / 5);
     const int left = area.box.left() + 30;
     const int marksLeft = left + static_cast<int>(area.answer.size()) * (side + 6) + 30;
@@ -423,7 +431,7 @@ void drawCodeLock(const PuzzleArea& area)
         const int y = top + r * (side + 8);
         for (qsizetype i = 0; i < guesses[r].size(); ++i) {
             area.canvas.drawTile(QRectF(left + i * (side + 6), y, side, side), guesses[r][i],
-                                 digitFont, palette::blank, palette::ink, 6);
+                                 digitFont, area.accent, palette::onColour, 6);
         }
         const Feedback hint = feedbackOf(guesses[r], area.answer);
         const qreal radius = side / 5.0;
@@ -432,12 +440,12 @@ void drawCodeLock(const PuzzleArea& area)
         drawMarks(painter, start + QPointF(hint.inPlace * radius * 2.6, 0), hint.elsewhere, radius,
                   false);
         if (hint.inPlace + hint.elsewhere == 0) {
-            area.canvas.drawText(QRect(marksLeft, y, 200, side),
+            area.canvas.drawText(QRect(marksLeft, y, 190, side),
                                  QStringLiteral("ни одной цифры кода"), fontOf(Face::Sans, 18),
-                                 palette::muted, Qt::AlignVCenter);
+                                 palette::ink, Qt::AlignVCenter);
         }
     }
-    const int legendLeft = marksLeft + 190;
+    const int legendLeft = marksLeft + 200;
     const QRect legend(legendLeft, top, area.box.right() - legendLeft, rows * (side + 8));
     area.canvas.drawText(legend, textsOf(area.puzzle, QStringLiteral("legend")).join(u"\n\n"),
                          fontOf(Face::Sans, 18), palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
@@ -449,11 +457,11 @@ void drawRiddle(const PuzzleArea& area)
     const QString calendar = area.puzzle.value(QStringLiteral("calendar")).toString();
     if (!calendar.isEmpty()) {
         QPainter& painter = area.canvas.painter();
-        const int side = std::min(area.box.height() - 8, 170);
+        const int side = std::min(area.box.height() - 8, 230);
         const QRectF page(area.box.left() + 10, area.box.center().y() - side / 2.0, side * 0.85,
                           side);
         painter.setPen(QPen(palette::ink, 2.5));
-        painter.setBrush(palette::blank);
+        painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(page, 8, 8);
         QPainterPath band;
         band.addRoundedRect(QRectF(page.left(), page.top(), page.width(), side * 0.28), 8, 8);
@@ -463,7 +471,7 @@ void drawRiddle(const PuzzleArea& area)
         text.setLeft(static_cast<int>(page.right()) + 24);
     }
     area.canvas.drawFittedText(text, textsOf(area.puzzle, QStringLiteral("lines")).join(u'\n'),
-                               Face::Sans, 24, palette::ink, Qt::AlignHCenter | Qt::AlignVCenter);
+                               Face::Sans, 30, palette::ink, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 void drawPairSums(const PuzzleArea& area)
@@ -509,21 +517,41 @@ void drawPairSums(const PuzzleArea& area)
             parts.captured(2),
         area.answer);
 
-    // The text at the left, the sums in two rows of tiles at the right.
+    // The text, the ten sums as two rows of scale readings, and the example of the answer's
+    // form written as it is typed, spread down the picture.
+    const QString text = textOf(area.puzzle, QStringLiteral("text"));
+    const QFont textFont = fontOf(Face::Sans, 22);
+    const int textHeight = Canvas::textHeight(area.box.width(), text, textFont, Qt::AlignHCenter);
     const int columns = static_cast<int>(shown.size()) / 2;
-    const int gap = 6;
-    const int tileWidth = 60;
-    const int tileHeight = (area.box.height() - gap) / 2;
-    const int tilesLeft = area.box.right() - columns * (tileWidth + gap) + gap;
-    area.canvas.drawFittedText(
-        QRect(area.box.left(), area.box.top(), tilesLeft - area.box.left() - 12, area.box.height()),
-        textOf(area.puzzle, QStringLiteral("text")), Face::Sans, 16, palette::ink,
-        Qt::AlignLeft | Qt::AlignVCenter);
-    const QFont font = fontOf(Face::MonoBold, std::min(20, tileHeight * 3 / 4));
+    const int gap = 16;
+    const int tileWidth = std::min(128, (area.box.width() - (columns - 1) * gap) / columns);
+    const int tileHeight = 74;
+    const int tilesHeight = 2 * tileHeight + gap;
+    const QString exampleLine = textOf(area.puzzle, QStringLiteral("exampleText"));
+    const QFont exampleFont = fontOf(Face::Sans, 22);
+    const QFont typedFont = fontOf(Face::MonoBold, 30);
+    const int exampleHeight = QFontMetrics(typedFont).height() + 8;
+    const QList<int> tops = spreadDown(area.box, {textHeight, tilesHeight, exampleHeight});
+
+    area.canvas.drawText(QRect(area.box.left(), tops[0], area.box.width(), textHeight), text,
+                         textFont, palette::ink, Qt::AlignHCenter | Qt::AlignTop);
+    const QFont font = fontOf(Face::MonoBold, 34);
+    const int tilesLeft = area.box.center().x() - (columns * tileWidth + (columns - 1) * gap) / 2;
     for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
-        area.canvas.drawTile(
-            QRectF(tilesLeft + i % columns * (tileWidth + gap),
-                   area.box.top() + i / columns * (tileHeight + gap), tileWidth, tileHeight),
-            QString::number(shown[i]), font, tint(area.accent, 0.12), palette::ink, 4);
+        area.canvas.drawTile(QRectF(tilesLeft + i % columns * (tileWidth + gap),
+                                    tops[1] + i / columns * (tileHeight + gap), tileWidth,
+                                    tileHeight),
+                             QString::number(shown[i]), font, area.accent, palette::onColour, 8);
     }
+    // The example in the typed form: the same face as the field's own, with its space and unit.
+    const QFontMetrics lead(exampleFont);
+    const QFontMetrics typed(typedFont);
+    const QString leadText = exampleLine + QLatin1Char(' ');
+    const int lineWidth = lead.horizontalAdvance(leadText) + typed.horizontalAdvance(example);
+    const int x = area.box.center().x() - lineWidth / 2;
+    area.canvas.drawText(QRect(x, tops[2], lead.horizontalAdvance(leadText) + 2, exampleHeight),
+                         leadText, exampleFont, palette::ink, Qt::AlignLeft | Qt::AlignVCenter);
+    area.canvas.drawText(QRect(x + lead.horizontalAdvance(leadText), tops[2],
+                               typed.horizontalAdvance(example) + 2, exampleHeight),
+                         example, typedFont, area.accent, Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -2,7 +2,9 @@
 
 #include "Pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -43,25 +45,12 @@ const std::array kAccents = {
 
 constexpr int kMargin = 20;
 
-// Compact pictures (the short strips) get a smaller title so the puzzle keeps its room, and
-// the narrowest strip a smaller one still.
-constexpr int kCompactHeight = 300;
-constexpr int kStripHeight = 150;
-
 } // namespace
 
 QSize stagePictureSize(int stage)
 {
     const auto& picture = zeltir::windowset::kStagePictures.at(static_cast<std::size_t>(stage - 1));
     return {picture.width, picture.height};
-}
-
-QColor tint(const QColor& colour, qreal amount)
-{
-    const auto mix = [amount](int channel) {
-        return static_cast<int>(255 - (255 - channel) * amount + 0.5);
-    };
-    return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
 }
 
 int alphabetNumber(const QString& alphabet, QChar letter)
@@ -82,6 +71,20 @@ int drawIntro(const PuzzleArea& area, int pixels)
            12;
 }
 
+QList<int> spreadDown(const QRect& box, const QList<int>& heights)
+{
+    const int used = std::accumulate(heights.begin(), heights.end(), 0);
+    const int gaps = static_cast<int>(heights.size()) + 1;
+    const int gap = std::max(0, box.height() - used) / gaps;
+    QList<int> tops;
+    int top = box.top() + gap;
+    for (int height : heights) {
+        tops.append(top);
+        top += height + gap;
+    }
+    return tops;
+}
+
 QImage drawStagePicture(const StageContent& stage)
 {
     const QSize size = stagePictureSize(stage.number);
@@ -92,42 +95,38 @@ QImage drawStagePicture(const StageContent& stage)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(2, 2, size.width() - 4, size.height() - 4));
 
-    const bool compact = size.height() < kCompactHeight;
-    const bool strip = size.height() < kStripHeight;
     const int width = size.width() - 2 * kMargin;
-    int top = strip ? 6 : compact ? 8 : 12;
+    int top = 12;
     const QString title = stage.puzzle.value(QStringLiteral("title")).toString();
     if (!title.isEmpty()) {
-        top += canvas.drawText(QRect(kMargin, top, width, 80), title,
-                               fontOf(Face::SansBold, strip     ? 18
-                                                      : compact ? 22
-                                                                : 28),
+        top += canvas.drawText(QRect(kMargin, top, width, 80), title, fontOf(Face::SansBold, 28),
                                accent, Qt::AlignHCenter | Qt::AlignTop) +
-               (strip     ? 0
-                : compact ? 2
-                          : 6);
+               6;
     }
-    int bottom = size.height() - (strip ? 6 : compact ? 8 : 12);
+    // The answer's form is a plain line of text: a pale band under it read as a field to type in.
+    int bottom = size.height() - 12;
     const QString note = stage.puzzle.value(QStringLiteral("note")).toString();
     if (!note.isEmpty()) {
-        const QFont font = fontOf(Face::Sans, 16);
-        const int height = Canvas::textHeight(width - 16, note, font, Qt::AlignHCenter) + 8;
-        const QRect band(kMargin, bottom - height, width, height);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tint(accent, 0.18));
-        painter.drawRoundedRect(band, 6, 6);
-        canvas.drawText(band.adjusted(8, 4, -8, -4), note, font, palette::ink,
-                        Qt::AlignHCenter | Qt::AlignVCenter);
-        bottom = band.top() - (compact ? 4 : 8);
+        const QFont font = fontOf(Face::Sans, 17);
+        const int height = Canvas::textHeight(width, note, font, Qt::AlignHCenter);
+        canvas.drawText(QRect(kMargin, bottom - height, width, height), note, font, palette::ink,
+                        Qt::AlignHCenter | Qt::AlignBottom);
+        bottom -= height + 10;
     }
 
     const QString kind = textOf(stage.puzzle, QStringLiteral("kind"));
-    for (const Kind& candidate : kKinds) {
-        if (kind == QLatin1String(candidate.name)) {
-            candidate.draw({canvas, stage.puzzle, stage.answer,
-                            QRect(kMargin, top, width, bottom - top), accent});
-            return canvas.finish();
-        }
+    const auto candidate = std::find_if(kKinds.begin(), kKinds.end(), [&kind](const Kind& k) {
+        return kind == QLatin1String(k.name);
+    });
+    if (candidate == kKinds.end()) {
+        throw ContentError(QStringLiteral("unknown puzzle kind \"%1\"").arg(kind));
     }
-    throw ContentError(QStringLiteral("unknown puzzle kind \"%1\"").arg(kind));
+    candidate->draw(
+        {canvas, stage.puzzle, stage.answer, QRect(kMargin, top, width, bottom - top), accent});
+    if (canvas.smallestText() > 0 && canvas.smallestText() < kSmallestText) {
+        throw ContentError(QStringLiteral("text of %1 px, smaller than the window's %2 px")
+                               .arg(canvas.smallestText())
+                               .arg(kSmallestText));
+    }
+    return canvas.finish();
 }

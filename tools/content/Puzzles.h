@@ -23,12 +23,13 @@ struct PuzzleArea
     QColor accent;
 };
 
-// A mix of the colour with white; amount 0 is white, 1 the colour itself.
-QColor tint(const QColor& colour, qreal amount);
-
 // The letter's place in the alphabet, counted from 1 whatever its case; throws ContentError
 // when the alphabet lacks it.
 int alphabetNumber(const QString& alphabet, QChar letter);
+
+// The tops of blocks of the given heights spread down the box with equal gaps between and round
+// them, so that a puzzle fills its picture.
+QList<int> spreadDown(const QRect& box, const QList<int>& heights);
 
 // Draws the puzzle's "text" across the top of the box; returns the y below it.
 int drawIntro(const PuzzleArea& area, int pixels = 20);

@@ -10,9 +10,10 @@
 
 namespace {
 
+// Full colours under white letters: a pale card read as a field to type in.
 const std::array kCardColours = {
-    QColor(0xff, 0xd6, 0xa5), QColor(0xca, 0xff, 0xbf), QColor(0x9b, 0xf6, 0xff),
-    QColor(0xff, 0xad, 0xad), QColor(0xbd, 0xb2, 0xff), QColor(0xfd, 0xff, 0xb6),
+    QColor(0xd3, 0x6a, 0x1c), QColor(0x3a, 0x8e, 0x45), QColor(0x2a, 0x78, 0xc0),
+    QColor(0xc0, 0x3a, 0x4a), QColor(0x75, 0x55, 0xc0), QColor(0x1a, 0x86, 0x86),
 };
 
 QColor cardColour(qsizetype index)
@@ -63,33 +64,38 @@ void drawSyllables(const PuzzleArea& area)
 
     QPainter& painter = area.canvas.painter();
     const QRect box = area.box;
-    int top = box.top() + area.canvas.drawText(box, textOf(area.puzzle, QStringLiteral("clue")),
-                                               fontOf(Face::Sans, 22), palette::ink,
-                                               Qt::AlignHCenter | Qt::AlignTop);
+    const int top =
+        box.top() + area.canvas.drawText(box, textOf(area.puzzle, QStringLiteral("clue")),
+                                         fontOf(Face::Sans, 22), palette::ink,
+                                         Qt::AlignHCenter | Qt::AlignTop);
     const int count = static_cast<int>(cards.size());
     const int gap = 18;
-    const int width = std::min(112, (box.width() - gap * (count - 1)) / count);
-    const int height = width * 4 / 5;
+    const int width = std::min(120, (box.width() - gap * (count - 1)) / count);
+    const int height = width * 9 / 10;
     const int rowWidth = count * width + (count - 1) * gap;
     const QFont font = fontOf(Face::SansBold, height / 2);
-    const int room = box.bottom() - top;
-    // The cards, the order line below them and its caption, centred together.
-    top += (room - height - 130) / 2;
+    const QString order = textOf(area.puzzle, QStringLiteral("order"));
+    const QFont orderFont = fontOf(Face::Sans, 20);
+    // Closer together than the cards, so no number sits under a card as if it were its place.
+    const int radius = 18;
+    const int orderHeight =
+        2 * radius + 12 + Canvas::textHeight(box.width(), order, orderFont, Qt::AlignHCenter);
+    // The cards, then the order line and its caption, spread down the room under the clue.
+    const QList<int> tops =
+        spreadDown(box.adjusted(0, top - box.top(), 0, 0), {height, orderHeight});
     for (int i = 0; i < count; ++i) {
         painter.save();
         painter.translate(box.center().x() - rowWidth / 2 + i * (width + gap) + width / 2.0,
-                          top + height / 2.0);
+                          tops[0] + height / 2.0);
         painter.rotate(((i * 7) % 5 - 2) * 4.0);
         area.canvas.drawTile(QRectF(-width / 2.0, -height / 2.0, width, height), cards[i], font,
-                             cardColour(i), palette::ink, 10);
+                             cardColour(i), palette::onColour, 10);
         painter.restore();
     }
 
     // The order is told by a numbered line under the cards rather than by empty slots, which
     // would suggest dragging the cards in a picture that cannot be touched.
-    const int lineY = top + height + 60;
-    // Closer together than the cards, so no number sits under a card as if it were its place.
-    const int radius = 17;
+    const int lineY = tops[1] + radius;
     const int step = 66;
     const int firstX = box.center().x() - step * (count - 1) / 2;
     const int tipX = firstX + step * (count - 1) + radius + 18;
@@ -101,15 +107,14 @@ void drawSyllables(const PuzzleArea& area)
     const QFont numberFont = fontOf(Face::SansBold, 20);
     for (int i = 0; i < count; ++i) {
         const QRectF circle(firstX + i * step - radius, lineY - radius, 2 * radius, 2 * radius);
-        painter.setPen(QPen(area.accent, 3));
-        painter.setBrush(palette::blank);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(area.accent);
         painter.drawEllipse(circle);
-        area.canvas.drawText(circle.toRect(), QString::number(i + 1), numberFont, area.accent,
+        area.canvas.drawText(circle.toRect(), QString::number(i + 1), numberFont, palette::onColour,
                              Qt::AlignCenter);
     }
-    area.canvas.drawText(QRect(box.left(), lineY + radius + 10, box.width(), 60),
-                         textOf(area.puzzle, QStringLiteral("order")), fontOf(Face::Sans, 19),
-                         palette::muted, Qt::AlignHCenter | Qt::AlignTop);
+    area.canvas.drawText(QRect(box.left(), lineY + radius + 12, box.width(), 80), order, orderFont,
+                         palette::ink, Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void drawWordLengths(const PuzzleArea& area)
@@ -122,8 +127,7 @@ void drawWordLengths(const PuzzleArea& area)
     }
     expectSolution(digits, area.answer);
 
-    QPainter& painter = area.canvas.painter();
-    int top = drawIntro(area) + 10;
+    int top = drawIntro(area, 22) + 10;
     // Large enough to take two lines, so the sentence fills the picture.
     const QFont font = fontOf(Face::SerifBold, 46);
     const QFontMetrics metrics(font);
@@ -139,8 +143,10 @@ void drawWordLengths(const PuzzleArea& area)
         lineWidth += (lines.last().isEmpty() ? 0 : space) + width;
         lines.last().append(word);
     }
-    const int box = 50;
-    const int lineHeight = metrics.height() + box + 30;
+    // A question mark under each word asks for its digit; an empty box there read as a field.
+    const QFont markFont = fontOf(Face::SansBold, 36);
+    const int mark = QFontMetrics(markFont).height();
+    const int lineHeight = metrics.height() + mark + 30;
     top += std::max(0, (area.box.bottom() - top - static_cast<int>(lines.size()) * lineHeight) / 2);
     for (const QStringList& line : lines) {
         int width = -space;
@@ -152,10 +158,9 @@ void drawWordLengths(const PuzzleArea& area)
             const int wordWidth = metrics.horizontalAdvance(word);
             area.canvas.drawText(QRect(x, top, wordWidth, metrics.height()), word, font,
                                  area.accent, Qt::AlignCenter);
-            painter.setPen(QPen(palette::line, 2, Qt::DashLine));
-            painter.setBrush(palette::blank);
-            painter.drawRoundedRect(
-                QRectF(x + (wordWidth - box) / 2.0, top + metrics.height() + 6, box, box), 6, 6);
+            area.canvas.drawText(QRect(x, top + metrics.height() + 2, wordWidth, mark),
+                                 QStringLiteral("?"), markFont, palette::question,
+                                 Qt::AlignHCenter | Qt::AlignTop);
             x += wordWidth + space;
         }
         top += lineHeight;
@@ -196,16 +201,16 @@ void drawRebus(const PuzzleArea& area)
 
     int top = area.box.top();
     top += area.canvas.drawText(area.box, textsOf(area.puzzle, QStringLiteral("rules")).join(u'\n'),
-                                fontOf(Face::Sans, 17), palette::ink,
+                                fontOf(Face::Sans, 20), palette::ink,
                                 Qt::AlignHCenter | Qt::AlignTop) +
            10;
-    top += std::max(0, (area.box.bottom() - top - 130) / 2);
-    const QFont wordFont = fontOf(Face::SansBold, 44);
-    const QFont commaFont = fontOf(Face::SerifBold, 60);
-    const QFont plusFont = fontOf(Face::SansBold, 40);
+    top += std::max(0, (area.box.bottom() - top - 140) / 2);
+    const QFont wordFont = fontOf(Face::SansBold, 52);
+    const QFont commaFont = fontOf(Face::SerifBold, 72);
+    const QFont plusFont = fontOf(Face::SansBold, 48);
     const QFontMetrics words(wordFont);
     const QFontMetrics commas(commaFont);
-    const int tileHeight = 70;
+    const int tileHeight = 84;
     const auto widthOf = [&](const Part& part) {
         return commas.horizontalAdvance(QString(part.cutStart, u',')) +
                words.horizontalAdvance(part.word) + 30 +
@@ -233,12 +238,12 @@ void drawRebus(const PuzzleArea& area)
         drawCommas(part.cutStart);
         const int wordWidth = words.horizontalAdvance(part.word) + 30;
         const QRect tile(x, top, wordWidth, tileHeight);
-        area.canvas.drawTile(tile, part.word, wordFont, cardColour(i), palette::ink, 10);
+        area.canvas.drawTile(tile, part.word, wordFont, cardColour(i), palette::onColour, 10);
         if (!part.replace.isEmpty()) {
-            const QFont small = fontOf(Face::SansBold, 26);
-            const QRect swap(tile.center().x() - 55, tile.bottom() + 12, 110, 40);
-            area.canvas.drawTile(swap, part.replace[0] + QStringLiteral(" = ") + part.replace[1],
-                                 small, palette::blank, palette::question, 8);
+            area.canvas.drawText(QRect(tile.left(), tile.bottom() + 10, tile.width(), 44),
+                                 part.replace[0] + QStringLiteral(" = ") + part.replace[1],
+                                 fontOf(Face::SansBold, 32), palette::question,
+                                 Qt::AlignHCenter | Qt::AlignTop);
         }
         x += wordWidth;
         drawCommas(part.cutEnd);
@@ -272,34 +277,47 @@ void drawCrossword(const PuzzleArea& area)
     }
     expectSolution(keyWord.toLower(), area.answer);
 
+    // The cells are dark, the key column's in the stage's colour: rows of white boxes read as
+    // fields to type in. The clues stand at the right, each on its row.
     QPainter& painter = area.canvas.painter();
-    const int top = drawIntro(area, 18) + 4;
+    const int top = drawIntro(area, 20) + 8;
     const int count = static_cast<int>(rows.size());
-    const int side = std::min(36, (area.box.bottom() - top) / count);
-    const int gridLeft = area.box.left() + 34;
-    const int keyLeft = gridLeft + before * side;
-    const QFont numberFont = fontOf(Face::SansBold, 15);
-    const QFont clueFont = fontOf(Face::Sans, 16);
-    const int cluesLeft = gridLeft + (before + 1 + after) * side + 24;
+    const QFont clueFont = fontOf(Face::Sans, 17);
+    const QFontMetrics clues(clueFont);
+    int cluesWidth = 0;
+    for (int r = 0; r < count; ++r) {
+        cluesWidth = std::max(
+            cluesWidth, clues.horizontalAdvance(QStringLiteral("%1. ").arg(r + 1) + rows[r].clue));
+    }
+    const int numbers = 30;
+    const int cells = before + 1 + after;
+    const int side = std::min({42, (area.box.bottom() - top) / count,
+                               (area.box.width() - numbers - 24 - cluesWidth - 4) / cells});
+    const int gridWidth = numbers + cells * side;
+    const int left = area.box.center().x() - (gridWidth + 24 + cluesWidth) / 2;
+    const int gridTop = top + (area.box.bottom() - top - count * side) / 2;
+    const int keyLeft = left + numbers + before * side;
+    const QFont numberFont = fontOf(Face::SansBold, 17);
+    const int cluesLeft = left + gridWidth + 24;
     for (int r = 0; r < count; ++r) {
         const Row& row = rows[r];
-        const int y = top + r * side;
+        const int y = gridTop + r * side;
         const int first = keyLeft - (row.key - 1) * side;
         for (qsizetype i = 0; i < row.word.size(); ++i) {
-            painter.setPen(QPen(palette::ink, 2));
-            painter.setBrush(i + 1 == row.key ? palette::highlight : palette::blank);
+            painter.setPen(QPen(palette::paper, 2));
+            painter.setBrush(i + 1 == row.key ? area.accent : palette::hidden);
             painter.drawRect(QRect(first + static_cast<int>(i) * side, y, side, side));
         }
         const QString number = QString::number(r + 1);
-        area.canvas.drawText(QRect(first - 30, y, 26, side), number, numberFont, palette::ink,
-                             Qt::AlignRight | Qt::AlignVCenter);
+        area.canvas.drawText(QRect(first - numbers, y, numbers - 6, side), number, numberFont,
+                             palette::ink, Qt::AlignRight | Qt::AlignVCenter);
         area.canvas.drawText(QRect(cluesLeft, y, area.box.right() - cluesLeft, side),
                              number + QStringLiteral(". ") + row.clue, clueFont, palette::ink,
                              Qt::AlignLeft | Qt::AlignVCenter);
     }
     painter.setPen(QPen(palette::question, 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(keyLeft, top, side, count * side));
+    painter.drawRect(QRect(keyLeft, gridTop, side, count * side));
 }
 
 void drawLetterBoard(const PuzzleArea& area)
@@ -330,7 +348,7 @@ void drawLetterBoard(const PuzzleArea& area)
         const bool shown = revealed[i] != u'.';
         area.canvas.drawTile(QRectF(left + i * (side + 6), top, side, side),
                              shown ? QString(revealed[i]) : QString(), font,
-                             shown ? tint(area.accent, 0.2) : palette::blank, palette::ink, 4);
+                             shown ? area.accent : palette::hidden, palette::onColour, 4);
     }
 }
 
@@ -369,7 +387,7 @@ void drawAnagram(const PuzzleArea& area)
     for (qsizetype w = 0; w < scrambled.size(); ++w) {
         for (QChar letter : scrambled[w]) {
             area.canvas.drawTile(QRectF(x, top, side - 4, side), shown(letter), font, cardColour(w),
-                                 palette::ink, 4);
+                                 palette::onColour, 4);
             x += side;
         }
         x += wordGap;
