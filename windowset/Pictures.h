@@ -51,7 +51,8 @@ inline constexpr std::array kStagePictures{
     PictureFile{"stage19.jpg", PictureFormat::Jpeg, 768, 100},
     PictureFile{"stage20.jpg", PictureFormat::Jpeg, 768, 217},
 };
-static_assert(kStagePictures.size() == kStageCount);
+static_assert(kStagePictures.size() == kStageCount,
+              "kStagePictures in windowset/Pictures.h: one picture per stage");
 
 // The title screen's picture, drawn at its own size from the box's top-left corner.
 inline constexpr PictureFile kTitlePicture{"title.jpg", PictureFormat::Jpeg, 689, 457};
