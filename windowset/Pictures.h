@@ -26,9 +26,10 @@ struct PictureFile
 };
 
 // Stage n shows kStagePictures[n - 1]. Each fits inside a stage window's 810 × 540 picture box,
-// so it is shown centred at its own size. The build packs every .bmp and .jpg named in this file
-// into the contest content and embeds the icons as resources; the content generator draws each
-// picture at the size given here.
+// so it is shown centred at its own size. The build packs the title, stage and finish pictures
+// into the contest content and embeds the icons as resources, by the names given here (which it
+// reads through cmake/PictureNames.cpp); the content generator draws each picture at the size
+// given here.
 inline constexpr std::array kStagePictures{
     PictureFile{"stage01.bmp", PictureFormat::Bitmap24, 676, 540},
     PictureFile{"stage02.jpg", PictureFormat::Jpeg, 768, 407},
