@@ -63,10 +63,11 @@ AnswerForm word(Letters letters, int length, std::string description)
     return {{exactly(letters, length)}, length, std::move(description)};
 }
 
-std::array<AnswerForm, kStageCount> makeForms()
+// Stage n's form is row n; a missing row fails the check below rather than leaving a form empty.
+auto makeForms()
 {
     using enum Letters;
-    return {{
+    auto forms = std::to_array<AnswerForm>({
         word(CyrillicLower, 10, "одно слово из 10 строчных русских букв"),
         number(2),
         number(7),
@@ -109,7 +110,10 @@ std::array<AnswerForm, kStageCount> makeForms()
         {{some(CyrillicLower), one(Space), some(CyrillicLower)},
          15,
          "два слова из строчных русских букв через один пробел, 15 знаков"},
-    }};
+    });
+    static_assert(std::tuple_size_v<decltype(forms)> == kStageCount,
+                  "the answer forms in core/AnswerForms.cpp: one row per stage");
+    return forms;
 }
 
 // Whether text[at…] is made of pieces[piece…]; the runs are tried at every length they allow.
@@ -143,7 +147,7 @@ bool matches(std::u32string_view text, std::size_t at, const std::vector<AnswerP
 
 const AnswerForm& answerForm(int stage)
 {
-    static const std::array<AnswerForm, kStageCount> kForms = makeForms();
+    static const auto kForms = makeForms();
     return kForms.at(static_cast<std::size_t>(stage - 1));
 }
 

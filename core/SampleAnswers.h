@@ -10,7 +10,7 @@ namespace zeltir {
 // The answers of the organisers' sample folder: each stage's placeholder, of its stage's form,
 // and its master code. They are published with the program, so whoever has seen the sample knows
 // them: the maker refuses the code and names each placeholder still in place.
-inline constexpr std::array<std::string_view, kStageCount> kSamplePlaceholders = {
+inline constexpr auto kSamplePlaceholders = std::to_array<std::string_view>({
     "библиотека",
     "12",
     "2718281",
@@ -31,7 +31,9 @@ inline constexpr std::array<std::string_view, kStageCount> kSamplePlaceholders =
     "Велосипедист",
     "2.500 кг",
     "зелёная планета",
-};
+});
+static_assert(kSamplePlaceholders.size() == kStageCount,
+              "kSamplePlaceholders in core/SampleAnswers.h: one placeholder per stage");
 inline constexpr std::string_view kSampleMasterCode = "zamenite-kod";
 
 } // namespace zeltir

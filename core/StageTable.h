@@ -41,8 +41,13 @@ struct Stage
     ExitWording exitWording = ExitWording::Plain;
 };
 
+// Every table with a row per stage (this one, the answer forms, the pictures, the sample's
+// placeholders and pictures) is sized by the rows written in it, never by kStageCount, and checked
+// against the count beside it: a stage added or taken away without its row then fails to build at
+// that check, which names the table, rather than leaving the row empty.
+
 // Stage n is kStages[n - 1].
-inline constexpr std::array<Stage, kStageCount> kStages{{
+inline constexpr auto kStages = std::to_array<Stage>({
     {.clockWindow = true, .exitWording = ExitWording::SpaceAfterColon}, // 1
     {.focus = StageFocus::Exit},                                        // 2
     {},                                                                 // 3
@@ -63,7 +68,8 @@ inline constexpr std::array<Stage, kStageCount> kStages{{
     {},                                                                 // 18
     {},                                                                 // 19
     {},                                                                 // 20
-}};
+});
+static_assert(kStages.size() == kStageCount, "kStages in core/StageTable.h: one row per stage");
 
 // Stage n's row, 1 <= n <= kStageCount.
 constexpr const Stage& stageRow(int stage)

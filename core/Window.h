@@ -45,7 +45,10 @@ enum class Control
 
 // The title and registration windows, one window a stage, the finish window.
 inline constexpr int kWindowCount = kStageCount + 3;
-static_assert(static_cast<int>(Window::Form23) == kWindowCount);
+// A stage added or taken away moves the finish window, which the window rules and both layers name
+// Form23: that name would then be another window's.
+static_assert(static_cast<int>(Window::Form23) == kWindowCount,
+              "Window in core/Window.h: Form23 is the finish window, after the last stage's");
 
 // The window of stage n (1..20): Form3 for stage 1, Form22 for stage 20.
 constexpr Window stageWindow(int stage)

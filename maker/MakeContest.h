@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerDerivation.h"
+#include "ContestCost.h"
 #include "Report.h"
 
 #include <filesystem>
@@ -8,8 +9,9 @@
 
 namespace zeltir::maker {
 
-// The cost the program's default contest is derived at, from the same contest description.
-inline constexpr DerivationCost kDefaultAnswerCost{ZELTIR_ANSWER_MEMORY_KIB, ZELTIR_ANSWER_PASSES};
+// The cost the program's default contest is derived at: the description's, read and checked once,
+// by the build's packer.
+inline constexpr DerivationCost kDefaultAnswerCost = kContestAnswerCost;
 
 // The folder the fitted pictures are written to, inside the contest folder.
 inline constexpr std::string_view kPreviewFolderName = "preview";

@@ -2,6 +2,7 @@
 
 #include "Ranking.h"
 #include "ResultLine.h"
+#include "StageTable.h"
 
 #include <array>
 #include <cstring>
@@ -133,10 +134,19 @@ class RankedRows : public TableRows
 
     // The shown status of each ending, worked out once rather than row by row.
     static const std::array<std::string_view, 3> kStatusTexts;
-    // The labels of the stages, 1 to 20, as their cells show them, rather than written row by row.
-    static constexpr std::array<std::string_view, 21> kStageLabels = {
-        "",   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
-        "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
+    // The labels of the stages, 1 to the last, as their cells show them, rather than written row
+    // by row: views into the two-digit numbers, one for every stage the count has.
+    static constexpr auto kStageLabels = [] {
+        static_assert(kStageCount < 100, "kStageLabels in standings/StandingsTable.h: stages "
+                                         "of more than two digits");
+        std::array<std::string_view, kStageCount + 1> labels{};
+        for (std::size_t stage = 1; stage < labels.size(); ++stage) {
+            const char* digits = kTwoDigits.data() + 2 * stage;
+            labels[stage] =
+                stage < 10 ? std::string_view(digits + 1, 1) : std::string_view(digits, 2);
+        }
+        return labels;
+    }();
 
     const RunList& runs_;
     const std::vector<RankedRun>& ranked_;

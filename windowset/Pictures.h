@@ -26,9 +26,10 @@ struct PictureFile
 };
 
 // Stage n shows kStagePictures[n - 1]. Each fits inside a stage window's 810 × 540 picture box,
-// so it is shown centred at its own size. The build packs every .bmp and .jpg named in this file
-// into the contest content and embeds the icons as resources; the content generator draws each
-// picture at the size given here.
+// so it is shown centred at its own size. The build packs the title, stage and finish pictures
+// into the contest content and embeds the icons as resources, by the names given here (which it
+// reads through cmake/PictureNames.cpp); the content generator draws each picture at the size
+// given here.
 inline constexpr std::array kStagePictures{
     PictureFile{"stage01.bmp", PictureFormat::Bitmap24, 676, 540},
     PictureFile{"stage02.jpg", PictureFormat::Jpeg, 768, 440},
@@ -51,7 +52,8 @@ inline constexpr std::array kStagePictures{
     PictureFile{"stage19.jpg", PictureFormat::Jpeg, 768, 540},
     PictureFile{"stage20.jpg", PictureFormat::Jpeg, 768, 540},
 };
-static_assert(kStagePictures.size() == kStageCount);
+static_assert(kStagePictures.size() == kStageCount,
+              "kStagePictures in windowset/Pictures.h: one picture per stage");
 
 // The title screen's picture, drawn at its own size from the box's top-left corner.
 inline constexpr PictureFile kTitlePicture{"title.jpg", PictureFormat::Jpeg, 689, 457};

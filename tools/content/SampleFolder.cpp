@@ -21,7 +21,7 @@ struct SampleStage
 
 // Each stage's sample picture's format and size: some at the size the program shows, some larger
 // (scaled down), some smaller or of other proportions (centred on the background).
-constexpr std::array<SampleStage, zeltir::kStageCount> kSampleStages{{
+constexpr auto kSampleStages = std::to_array<SampleStage>({
     {PictureFormat::Jpeg, 845, 675},    {PictureFormat::Jpeg, 768, 407},
     {PictureFormat::Png, 600, 400},     {PictureFormat::Jpeg, 1152, 474},
     {PictureFormat::Png, 768, 182},     {PictureFormat::Jpeg, 800, 600},
@@ -32,7 +32,9 @@ constexpr std::array<SampleStage, zeltir::kStageCount> kSampleStages{{
     {PictureFormat::Jpeg, 768, 452},    {PictureFormat::Jpeg, 1024, 524},
     {PictureFormat::Png, 768, 430},     {PictureFormat::Jpeg, 768, 294},
     {PictureFormat::Bitmap24, 614, 80}, {PictureFormat::Jpeg, 768, 217},
-}};
+});
+static_assert(kSampleStages.size() == zeltir::kStageCount,
+              "kSampleStages in tools/content/SampleFolder.cpp: one sample picture per stage");
 
 // The form of the stage's answer in the organisers' words.
 QString formOf(int stage)
