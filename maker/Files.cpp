@@ -36,17 +36,6 @@ std::error_code lastError()
 
 } // namespace
 
-fs::path pathOf(std::string_view utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string textOf(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 FileError::FileError(const fs::path& file, std::error_code error)
     : std::runtime_error(reasonOf(error)), file_(textOf(file)), code_(error)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathText.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,8 +11,8 @@
 namespace zeltir::maker {
 
 // Paths as the maker's UTF-8 texts, on every platform.
-std::filesystem::path pathOf(std::string_view utf8);
-std::string textOf(const std::filesystem::path& path);
+using zeltir::pathOf;
+using zeltir::textOf;
 
 // A file the maker could not read or write: what() is the system's reason in Russian ("нет места
 // на диске", "нет доступа"), file() the file's UTF-8 path.

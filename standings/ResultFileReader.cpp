@@ -58,7 +58,7 @@ std::string joinNumbers(const std::vector<int>& numbers)
 
 std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
 {
-    const std::string name = textOfPath(file.filename());
+    const std::string name = textOf(file.filename());
     if (name.size() < kResultFilePrefix.size() + kResultFileSuffix.size() ||
         !name.starts_with(kResultFilePrefix) || !name.ends_with(kResultFileSuffix)) {
         return std::nullopt;

@@ -67,7 +67,7 @@ void Standings::writePage(std::ostream& out) const
 std::string writeWholeFile(const std::string& file, const std::function<void(std::ostream&)>& write)
 {
     errno = 0;
-    std::ofstream stream(pathOfText(file), std::ios::binary | std::ios::trunc);
+    std::ofstream stream(pathOf(file), std::ios::binary | std::ios::trunc);
     if (stream) {
         write(stream);
         stream.close();

@@ -38,7 +38,7 @@ TEST_P(ReadsWhatTheProgramWrites, GivesBackEveryField)
     const WrittenLine& line = GetParam();
     const std::string bytes = toWindows1251(ResultLine(line.fields, line.progress));
     const std::optional<std::string> fileSchool =
-        schoolOfFileName(pathOfText(ResultFileName(line.fields.school)));
+        schoolOfFileName(pathOf(ResultFileName(line.fields.school)));
     ASSERT_TRUE(fileSchool);
 
     const DecodedText text = fromWindows1251(bytes);
