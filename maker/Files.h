@@ -36,9 +36,6 @@ std::string readWholeFile(const std::filesystem::path& path);
 // wrote, when it cannot.
 void writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
-// The running program's own file, each platform its own way.
-std::filesystem::path ownExecutable();
-
 // The contest program's file name on this platform: "zeltir" or "zeltir.exe".
 std::string_view contestProgramName();
 
