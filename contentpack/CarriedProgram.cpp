@@ -1,6 +1,7 @@
 #include "CarriedProgram.h"
 
 #include "ContentDigest.h"
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,11 +19,7 @@ std::optional<std::size_t> carriedLength(std::string_view image)
     if (image.size() < kTrailerSize || !image.ends_with(kMagic)) {
         return std::nullopt;
     }
-    std::uint64_t length = 0;
-    const std::size_t at = image.size() - kMagic.size() - 8;
-    for (std::size_t i = 8; i-- > 0;) {
-        length = (length << 8) | static_cast<std::uint8_t>(image[at + i]);
-    }
+    const std::uint64_t length = littleEndianAt(image, image.size() - kMagic.size() - 8, 8);
     if (length > image.size() - kTrailerSize) {
         return std::nullopt;
     }
@@ -40,9 +37,7 @@ std::string carryProgram(std::string_view makerImage, std::string_view program)
     image += program;
     const ContentDigest digest = digestContent(program);
     image.append(reinterpret_cast<const char*>(digest.data()), digest.size());
-    for (int i = 0; i < 8; ++i) {
-        image += static_cast<char>((static_cast<std::uint64_t>(program.size()) >> (8 * i)) & 0xff);
-    }
+    appendLittleEndian(image, program.size(), 8);
     return image + std::string(kMagic);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ContentDigest.h"
 #include "ContentTrailer.h"
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,23 +22,6 @@ constexpr std::size_t kVersionAt = kLengthAt + 8;
 constexpr std::size_t kMagicAt = kVersionAt + 4;
 static_assert(kMagicAt + kMagic.size() == kContentTrailerSize);
 
-// Numbers are stored little-endian whatever the machine.
-void putNumber(std::string& out, std::uint64_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        out += static_cast<char>((value >> (8 * i)) & 0xff);
-    }
-}
-
-std::uint64_t numberAt(std::string_view bytes, std::size_t at, int count)
-{
-    std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
 template <std::size_t N> void putBytes(std::string& out, const std::array<std::uint8_t, N>& bytes)
 {
     out.append(reinterpret_cast<const char*>(bytes.data()), N);
@@ -50,8 +34,8 @@ template <class Bytes> std::string pack(const BasicContestContent<Bytes>& conten
     const AnswerTable& answers = content.answers;
     std::string out;
     putBytes(out, answers.salt);
-    putNumber(out, answers.cost.memoryKiB, 4);
-    putNumber(out, answers.cost.passes, 4);
+    appendLittleEndian(out, answers.cost.memoryKiB, 4);
+    appendLittleEndian(out, answers.cost.passes, 4);
     for (const AnswerDigest& digest : answers.stageDigests) {
         putBytes(out, digest);
     }
@@ -60,7 +44,7 @@ template <class Bytes> std::string pack(const BasicContestContent<Bytes>& conten
         if (picture.size() > UINT32_MAX) {
             throw std::invalid_argument("a picture of 4 GiB or more cannot be packed");
         }
-        putNumber(out, picture.size(), 4);
+        appendLittleEndian(out, picture.size(), 4);
         out += picture;
     }
     return out;
@@ -81,7 +65,7 @@ class PackedReader
         rest_.remove_prefix(count);
         return taken;
     }
-    std::uint32_t takeNumber() { return static_cast<std::uint32_t>(numberAt(take(4), 0, 4)); }
+    std::uint32_t takeNumber() { return static_cast<std::uint32_t>(littleEndianAt(take(4), 0, 4)); }
     template <std::size_t N> void takeBytes(std::array<std::uint8_t, N>& bytes)
     {
         const std::string_view taken = take(N);
@@ -139,7 +123,7 @@ std::string attachTo(std::string_view programImage, const BasicContestContent<By
         // Any version's content goes: its length is where every version keeps it.
         const std::string_view trailer =
             programImage.substr(programImage.size() - kContentTrailerSize);
-        const std::uint64_t length = numberAt(trailer, kLengthAt, 8);
+        const std::uint64_t length = littleEndianAt(trailer, kLengthAt, 8);
         if (length > programImage.size() - kContentTrailerSize) {
             throw std::invalid_argument("the program's old content is cut short");
         }
@@ -150,8 +134,8 @@ std::string attachTo(std::string_view programImage, const BasicContestContent<By
     image.reserve(code.size() + packed.size() + kContentTrailerSize);
     image += packed;
     putBytes(image, digestContent(packed));
-    putNumber(image, packed.size(), 8);
-    putNumber(image, kFormatVersion, 4);
+    appendLittleEndian(image, packed.size(), 8);
+    appendLittleEndian(image, kFormatVersion, 4);
     image += kMagic;
     return image;
 }
@@ -164,10 +148,10 @@ std::variant<std::uint64_t, ContentFault> contentLengthBefore(std::string_view t
     if (trailer.size() != kContentTrailerSize || !trailer.ends_with(kMagic)) {
         return ContentFault::Missing;
     }
-    if (numberAt(trailer, kVersionAt, 4) != kFormatVersion) {
+    if (littleEndianAt(trailer, kVersionAt, 4) != kFormatVersion) {
         return ContentFault::Foreign;
     }
-    const std::uint64_t length = numberAt(trailer, kLengthAt, 8);
+    const std::uint64_t length = littleEndianAt(trailer, kLengthAt, 8);
     if (length > bytesBeforeTrailer) {
         return ContentFault::Damaged;
     }

@@ -1,5 +1,6 @@
 #include "AnswerForms.h"
 
+#include "LetterCase.h"
 #include "Window.h"
 
 #include <array>
@@ -14,9 +15,9 @@ bool isOf(char32_t c, Letters letters)
 {
     switch (letters) {
     case Letters::CyrillicLower:
-        return (c >= U'а' && c <= U'я') || c == U'ё';
+        return isCyrillicLower(c);
     case Letters::CyrillicUpper:
-        return (c >= U'А' && c <= U'Я') || c == U'Ё';
+        return isCyrillicUpper(c);
     case Letters::LatinLower:
         return c >= U'a' && c <= U'z';
     case Letters::LatinUpper:
@@ -156,39 +157,6 @@ bool hasAnswerForm(std::string_view utf8, const AnswerForm& form)
     const std::optional<std::u32string> text = codePoints(utf8);
     return text && text->size() == static_cast<std::size_t>(form.length) &&
            matches(*text, 0, form.pieces, 0);
-}
-
-std::optional<std::u32string> codePoints(std::string_view utf8)
-{
-    std::u32string text;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int extra = lead < 0x80                   ? 0
-                          : lead >= 0xc2 && lead < 0xe0 ? 1
-                          : lead >= 0xe0 && lead < 0xf0 ? 2
-                          : lead >= 0xf0 && lead < 0xf5 ? 3
-                                                        : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {
-            return std::nullopt;
-        }
-        char32_t c = extra == 0 ? lead : lead & (0x3f >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xc0) != 0x80) {
-                return std::nullopt;
-            }
-            c = (c << 6) | (next & 0x3f);
-        }
-        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not UTF-8.
-        static constexpr std::array<char32_t, 4> kLeast = {0, 0x80, 0x800, 0x10000};
-        if (c < kLeast[static_cast<std::size_t>(extra)] || (c >= 0xd800 && c < 0xe000) ||
-            c > 0x10ffff) {
-            return std::nullopt;
-        }
-        text.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return text;
 }
 
 } // namespace zeltir

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "Unicode.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,5 @@ const AnswerForm& answerForm(int stage);
 
 // Whether the UTF-8 text is made of the form's pieces, in order, at the form's length.
 bool hasAnswerForm(std::string_view utf8, const AnswerForm& form);
-
-// The text's code points, or nothing when it is not UTF-8.
-std::optional<std::u32string> codePoints(std::string_view utf8);
 
 } // namespace zeltir

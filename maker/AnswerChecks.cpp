@@ -3,6 +3,7 @@
 #include "AnswerForms.h"
 #include "AnswerRules.h"
 #include "GuessTime.h"
+#include "LetterCase.h"
 #include "SampleAnswers.h"
 
 #include <algorithm>
@@ -10,15 +11,9 @@
 namespace zeltir::maker {
 namespace {
 
-char lowerLatin(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lowerLatin(x) == lowerLatin(y); });
+    return asciiLowerCase(a) == asciiLowerCase(b);
 }
 
 void problem(Report& report, int line, std::string text)

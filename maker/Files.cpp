@@ -1,5 +1,7 @@
 #include "Files.h"
 
+#include "WholeFile.h"
+
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -36,17 +38,6 @@ std::error_code lastError()
 
 } // namespace
 
-fs::path pathOf(std::string_view utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string textOf(const fs::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 FileError::FileError(const fs::path& file, std::error_code error)
     : std::runtime_error(reasonOf(error)), file_(textOf(file)), code_(error)
 {
@@ -73,15 +64,13 @@ std::string readWholeFile(const fs::path& path)
 
 void writeWholeFile(const fs::path& path, std::string_view bytes)
 {
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        const std::error_code error = lastError();
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        throw FileError(path, error);
+    const std::optional<std::error_code> failure =
+        zeltir::writeWholeFile(path, [&](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        });
+    if (failure) {
+        // A failure that left no reason is an I/O error.
+        throw FileError(path, *failure ? *failure : std::error_code(EIO, std::generic_category()));
     }
 }
 

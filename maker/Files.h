@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PathText.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,8 +11,8 @@
 namespace zeltir::maker {
 
 // Paths as the maker's UTF-8 texts, on every platform.
-std::filesystem::path pathOf(std::string_view utf8);
-std::string textOf(const std::filesystem::path& path);
+using zeltir::pathOf;
+using zeltir::textOf;
 
 // A file the maker could not read or write: what() is the system's reason in Russian ("нет места
 // на диске", "нет доступа"), file() the file's UTF-8 path.
@@ -33,9 +35,6 @@ std::string readWholeFile(const std::filesystem::path& path);
 // Writes a new file of these bytes, replacing any there. Throws FileError, having removed what it
 // wrote, when it cannot.
 void writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
-
-// The running program's own file, each platform its own way.
-std::filesystem::path ownExecutable();
 
 // The contest program's file name on this platform: "zeltir" or "zeltir.exe".
 std::string_view contestProgramName();

@@ -1,6 +1,7 @@
 #include "GuessTime.h"
 
 #include "AnswerForms.h"
+#include "LetterCase.h"
 
 #include <algorithm>
 #include <array>
@@ -27,8 +28,8 @@ constexpr std::array<CharacterKind, 6> kKinds{{
     {[](char32_t c) { return c >= U'0' && c <= U'9'; }, 10},
     {[](char32_t c) { return c >= U'a' && c <= U'z'; }, 26},
     {[](char32_t c) { return c >= U'A' && c <= U'Z'; }, 26},
-    {[](char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }, 33},
-    {[](char32_t c) { return (c >= U'А' && c <= U'Я') || c == U'Ё'; }, 33},
+    {isCyrillicLower, 33},
+    {isCyrillicUpper, 33},
     // Signs and spaces: the printable ASCII ones.
     {[](char32_t c) { return c < 0x80 && !std::isalnum(static_cast<unsigned char>(c)); }, 33},
 }};

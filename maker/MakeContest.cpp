@@ -7,6 +7,7 @@
 #include "ContestPictures.h"
 #include "Files.h"
 #include "FreshSalt.h"
+#include "LetterCase.h"
 #include "MadeFiles.h"
 #include "PictureCodec.h"
 #include "PictureFit.h"
@@ -22,14 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
-
 // The picture files the folder holds, one for each slot where there is one.
 std::array<std::optional<fs::path>, kContestPictureCount> findPictures(const fs::path& folder,
                                                                        Report& report)
@@ -44,8 +37,8 @@ std::array<std::optional<fs::path>, kContestPictureCount> findPictures(const fs:
     std::sort(entries.begin(), entries.end());
     const auto& slots = pictureSlots();
     for (const fs::path& entry : entries) {
-        const std::string stem = lowerCase(textOf(entry.stem()));
-        const std::string extension = lowerCase(textOf(entry.extension()));
+        const std::string stem = asciiLowerCase(textOf(entry.stem()));
+        const std::string extension = asciiLowerCase(textOf(entry.extension()));
         const auto slot = std::find_if(slots.begin(), slots.end(),
                                        [&](const PictureSlot& s) { return s.name == stem; });
         if (slot == slots.end() || fs::is_directory(entry, error)) {

@@ -86,8 +86,10 @@ DesktopOutcome runFromDesktop(const std::vector<std::string>& dropped,
                               const fs::path& workingFolder, const fs::path& makerExecutable)
 {
     if (dropped.size() > 1) {
-        return {kBadCommandLine, "Перетащите на " + std::string(makerProgramName()) +
-                                     " одну папку конкурса (или запустите его в ней)."};
+        return {kBadCommandLine,
+                "Перетащите на " + std::string(makerProgramName()) +
+                    " одну папку конкурса (или запустите его в ней).",
+                {}};
     }
     const fs::path folder = dropped.empty() ? workingFolder : pathOf(dropped.front());
     const MakerOutcome outcome = makeFolder(folder, makerExecutable);
@@ -104,7 +106,7 @@ DesktopOutcome runFromDesktop(const std::vector<std::string>& dropped,
         message << '\n';
     }
     list(message, outcome.report.notes, "");
-    return {outcome.exitCode, message.str()};
+    return {outcome.exitCode, message.str(), {}};
 }
 
 } // namespace zeltir::maker

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopOutcome.h"
 #include "Report.h"
 
 #include <filesystem>
@@ -32,11 +33,7 @@ int runMaker(const std::vector<std::string>& arguments,
 
 // A run from the desktop: the folder dropped on the maker, or, with nothing dropped, the working
 // folder (a double-click inside it). The message tells the result and every finding.
-struct DesktopOutcome
-{
-    int exitCode;
-    std::string message;
-};
+using zeltir::DesktopOutcome;
 DesktopOutcome runFromDesktop(const std::vector<std::string>& dropped,
                               const std::filesystem::path& workingFolder,
                               const std::filesystem::path& makerExecutable);

@@ -1,14 +1,12 @@
 #include "Report.h"
 
+#include "Finding.h"
+
 namespace zeltir::maker {
 
 std::string describe(const Finding& finding)
 {
-    std::string text = finding.file;
-    if (finding.line > 0) {
-        text += ":" + std::to_string(finding.line);
-    }
-    return text + ": " + finding.text;
+    return describeFinding(finding.file, finding.line, finding.text);
 }
 
 } // namespace zeltir::maker

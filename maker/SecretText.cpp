@@ -1,6 +1,7 @@
 #include "SecretText.h"
 
-#include "AnswerForms.h"
+#include "LittleEndian.h"
+#include "Unicode.h"
 #include "Windows1251.h"
 
 #include <algorithm>
@@ -10,20 +11,11 @@ namespace zeltir::maker {
 namespace {
 
 // UTF-16, little-endian as Windows keeps it.
-std::string utf16Of(std::u32string_view text)
+std::string utf16LittleEndian(std::string_view utf8)
 {
     std::string bytes;
-    const auto unit = [&bytes](char32_t value) {
-        bytes.push_back(static_cast<char>(value & 0xff));
-        bytes.push_back(static_cast<char>((value >> 8) & 0xff));
-    };
-    for (char32_t c : text) {
-        if (c >= 0x10000) {
-            unit(0xd800 + ((c - 0x10000) >> 10));
-            unit(0xdc00 + ((c - 0x10000) & 0x3ff));
-        } else {
-            unit(c);
-        }
+    for (const char16_t unit : utf16OfUtf8(utf8)) {
+        appendLittleEndian(bytes, unit, 2);
     }
     return bytes;
 }
@@ -39,8 +31,8 @@ std::vector<std::string> encodingsOf(std::string_view utf8)
         }
     };
     add(toWindows1251(utf8));
-    if (const auto text = codePoints(utf8)) {
-        add(utf16Of(*text));
+    if (isWellFormedUtf8(utf8)) {
+        add(utf16LittleEndian(utf8));
     }
     return encodings;
 }

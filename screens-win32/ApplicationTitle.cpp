@@ -1,9 +1,8 @@
 #include "ApplicationTitle.h"
 
 #include "ApplicationTitleRule.h"
+#include "OwnProgram.h"
 #include "Utf16.h"
-
-#include <windows.h>
 
 namespace zeltir::win32 {
 
@@ -18,16 +17,7 @@ std::wstring applicationTitle(std::wstring_view executablePath)
 
 std::wstring applicationTitle()
 {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return applicationTitle(path);
-        }
-        path.resize(path.size() * 2);
-    }
+    return applicationTitle(ownProgramFile().wstring());
 }
 
 } // namespace zeltir::win32

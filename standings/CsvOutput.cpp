@@ -13,23 +13,19 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 constexpr std::size_t kFirstBlockSize = std::size_t{1} << 12;
 
 // The first characters that make a spreadsheet read a cell as a formula, or trim its way to
-// one. Names, class and school are whatever a participant typed.
+// one. Names, class and school are whatever a participant typed. A table, as every cell is
+// asked.
+constexpr std::array<bool, 256> kFormulaStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const char c : {'=', '+', '-', '@', '\t', '\r'}) {
+        starts[static_cast<unsigned char>(c)] = true;
+    }
+    return starts;
+}();
+
 bool startsFormula(std::string_view field)
 {
-    if (field.empty()) {
-        return false;
-    }
-    switch (field.front()) {
-    case '=':
-    case '+':
-    case '-':
-    case '@':
-    case '\t':
-    case '\r':
-        return true;
-    default:
-        return false;
-    }
+    return !field.empty() && kFormulaStarts[static_cast<unsigned char>(field.front())];
 }
 
 // Copies `size` bytes, from kPiece to twice that many, as a first and a last piece that overlap.

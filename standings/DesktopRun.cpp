@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 fs::path outputFolder(const std::string& firstInput)
 {
-    const fs::path input = pathOfText(firstInput);
+    const fs::path input = pathOf(firstInput);
     std::error_code ignored;
     if (fs::is_directory(input, ignored)) {
         return input;
@@ -25,11 +25,11 @@ fs::path outputFolder(const std::string& firstInput)
 // A path inside the folder written to is shown from there: the message names that folder.
 std::string shownFrom(const fs::path& folder, const std::string& file)
 {
-    const fs::path inside = pathOfText(file).lexically_relative(folder);
+    const fs::path inside = pathOf(file).lexically_relative(folder);
     if (inside.empty() || inside == "." || *inside.begin() == "..") {
         return file;
     }
-    return textOfPath(inside);
+    return textOf(inside);
 }
 
 std::string problemList(const Standings& standings, const fs::path& folder)
@@ -65,8 +65,8 @@ DesktopOutcome runFromDesktop(std::vector<std::string> inputs, const std::string
         return outcome;
     }
 
-    const std::string table = textOfPath(folder / kDesktopTableName);
-    const std::string page = textOfPath(folder / kDesktopPageName);
+    const std::string table = textOf(folder / kDesktopTableName);
+    const std::string page = textOf(folder / kDesktopPageName);
     for (const auto& [file, write] :
          {std::pair<std::string, std::function<void(std::ostream&)>>{
               table, [&](std::ostream& out) { writeCsv(out, standings.rows()); }},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesktopOutcome.h"
+
 #include <string>
 #include <vector>
 
@@ -12,13 +14,7 @@ inline constexpr const char* kDesktopTableName = "standings.csv";
 // At most this many problems are listed in the message; a count stands for the rest.
 inline constexpr std::size_t kListedProblems = 20;
 
-// What a run from the desktop did, for the person who started it.
-struct DesktopOutcome
-{
-    int exitCode = 0;    // as the command line's
-    std::string page;    // the page written (UTF-8 path), to open; empty when none was written
-    std::string message; // what the person must be told; empty when the page says it all
-};
+using zeltir::DesktopOutcome;
 
 // Ranks the result files dropped on the program, or when `inputs` is empty those in
 // `workingFolder` (as a double-click starts it), and writes the page and the CSV table

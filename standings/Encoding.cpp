@@ -84,66 +84,15 @@ bool isAscii(std::string_view bytes)
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool isWellFormedUtf8(std::string_view bytes)
-{
-    // The well-formed byte sequences of the Unicode standard: no stray continuation byte, no cut
-    // or overlong sequence, no surrogate and nothing beyond U+10FFFF.
-    for (std::size_t at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char secondLow = 0x80;
-        unsigned char secondHigh = 0xbf;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            secondLow = lead == 0xe0 ? 0xa0 : 0x80;
-            secondHigh = lead == 0xed ? 0x9f : 0xbf;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            secondLow = lead == 0xf0 ? 0x90 : 0x80;
-            secondHigh = lead == 0xf4 ? 0x8f : 0xbf;
-        } else {
-            return false;
-        }
-        if (bytes.size() - at < length) {
-            return false;
-        }
-        for (std::size_t next = 1; next < length; ++next) {
-            const auto byte = static_cast<unsigned char>(bytes[at + next]);
-            if (byte < (next == 1 ? secondLow : 0x80) || byte > (next == 1 ? secondHigh : 0xbf)) {
-                return false;
-            }
-        }
-        at += length;
-    }
-    return true;
-}
-
 std::size_t controlCharacterLength(std::string_view utf8)
 {
     if (utf8.empty()) {
         return 0;
     }
-    const auto lead = static_cast<unsigned char>(utf8[0]);
-    if (lead < 0x20 || lead == 0x7f) {
-        return 1;
-    }
-    const bool c1 = lead == 0xc2 && utf8.size() > 1 &&
-                    static_cast<unsigned char>(utf8[1]) >= 0x80 &&
-                    static_cast<unsigned char>(utf8[1]) < 0xa0;
-    return c1 ? 2 : 0;
-}
-
-std::size_t characterCount(std::string_view utf8)
-{
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xc0) != 0x80;
-    }));
+    const Utf8Character character = decodeUtf8(utf8, 0);
+    const char32_t c = character.point;
+    const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0);
+    return character.wellFormed && control ? character.length : 0;
 }
 
 } // namespace zeltir::standings

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Unicode.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,16 +28,12 @@ char* writeWindows1251AsUtf8(std::string_view bytes, char* out);
 
 bool isAscii(std::string_view bytes);
 
-// True when the bytes are well-formed UTF-8. Text the contest program writes is not, unless it
-// is plain ASCII: its Cyrillic letters in Windows-1251 never form UTF-8 sequences.
-bool isWellFormedUtf8(std::string_view bytes);
+// Whether bytes are well-formed UTF-8 is zeltir::isWellFormedUtf8. Text the contest program
+// writes is not, unless it is plain ASCII: its Cyrillic letters in Windows-1251 never form UTF-8
+// sequences.
 
 // The length in bytes of the control character that UTF-8 text starts with (C0, DEL, or C1:
 // U+0080 to U+009F), or 0 when it starts with another character or is empty.
 std::size_t controlCharacterLength(std::string_view utf8);
-
-// The number of characters in UTF-8 text, which is its width on a terminal for the letters a
-// result file can hold.
-std::size_t characterCount(std::string_view utf8);
 
 } // namespace zeltir::standings

@@ -59,25 +59,26 @@ bool endsWith(std::string_view text, std::string_view piece)
     return text.size() >= piece.size() && standsAt(text, text.size() - piece.size(), piece);
 }
 
-// A piece (never empty) is looked for at each place in turn; its first byte rules out most of
-// them without a comparison.
-std::size_t findFirst(std::string_view text, std::string_view piece)
+// The first of two spaces in a row, seven places a turn: each byte of a word that is a space is
+// marked, and a mark with another after it starts a pair; the words overlap by a byte, so that no
+// pair falls between two.
+std::size_t findDoubleSpace(std::string_view text)
 {
-    if (text.size() < piece.size()) {
-        return std::string_view::npos;
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kSpaces = 0x2020202020202020;
+    constexpr std::uint64_t kLowBits = 0x7f7f7f7f7f7f7f7f;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 7) {
+        const std::uint64_t other = word(text.data() + at) ^ kSpaces;
+        const std::uint64_t spaces = ~(((other & kLowBits) + kLowBits) | other | kLowBits);
+        if (const std::uint64_t pairs = spaces & (spaces >> 8); pairs != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(pairs)) / 8;
+        }
     }
-    const char* const begin = text.data();
-    const char* const last = begin + (text.size() - piece.size());
-    for (const char* at = begin; at <= last;) {
-        at = static_cast<const char*>(
-            std::memchr(at, piece.front(), static_cast<std::size_t>(last - at) + 1));
-        if (at == nullptr) {
-            break;
+    for (; at + 1 < text.size(); ++at) {
+        if (text[at] == ' ' && text[at + 1] == ' ') {
+            return at;
         }
-        if (sameBytes(at, piece.data(), piece.size())) {
-            return static_cast<std::size_t>(at - begin);
-        }
-        ++at;
     }
     return std::string_view::npos;
 }
@@ -218,14 +219,13 @@ std::optional<LineError> readStartedTail(std::string_view& rest, const LinePiece
 
 // The school in the line as the file name gives it; the usual school, which has no "\\", "/" or
 // ":", is compared without making its name form.
-bool sameSchool(std::string_view school, std::string_view fileSchool)
+bool sameSchool(std::string_view school, const FileSchool& fileSchool)
 {
-    if (school == fileSchool && std::none_of(school.begin(), school.end(), [](char c) {
-            return c == '\\' || c == '/' || c == ':';
-        })) {
+    if (fileSchool.withoutNameSigns && school.size() == fileSchool.school.size() &&
+        sameBytes(school.data(), fileSchool.school.data(), school.size())) {
         return true;
     }
-    return SchoolNameForm(school) == fileSchool;
+    return SchoolNameForm(school) == fileSchool.school;
 }
 
 LinePieces piecesIn(std::string (*encode)(std::string_view))
@@ -262,15 +262,23 @@ std::variant<ResultEntry, LineError> parseResultLine(std::string_view line,
                                                      std::string_view fileSchool)
 {
     ResultEntry entry;
-    if (auto failure = parseResultLineInto(line, fileSchool, utf8Pieces(), entry)) {
+    if (auto failure = parseResultLineInto(line, FileSchool(fileSchool), utf8Pieces(), entry)) {
         return std::move(*failure);
     }
     return entry;
 }
 
-std::optional<LineError> parseResultLineInto(std::string_view line, std::string_view fileSchool,
+FileSchool::FileSchool(std::string_view school)
+    : school(school), withoutNameSigns(std::none_of(school.begin(), school.end(), [](char c) {
+          return c == '\\' || c == '/' || c == ':';
+      }))
+{
+}
+
+std::optional<LineError> parseResultLineInto(std::string_view line, const FileSchool& fileSchool,
                                              const LinePieces& pieces, ResultEntry& entry)
 {
+    const std::string_view fileSchoolText = fileSchool.school;
     if (line.empty()) {
         return error("пустая строка");
     }
@@ -284,11 +292,13 @@ std::optional<LineError> parseResultLineInto(std::string_view line, std::string_
         }
     }
 
-    const std::string_view school =
-        rest.size() >= fileSchool.size() ? rest.substr(rest.size() - fileSchool.size()) : "";
-    if (rest.size() < fileSchool.size() || !sameSchool(school, fileSchool) ||
+    const std::string_view school = rest.size() >= fileSchoolText.size()
+                                        ? rest.substr(rest.size() - fileSchoolText.size())
+                                        : "";
+    if (rest.size() < fileSchoolText.size() || !sameSchool(school, fileSchool) ||
         !endsWith(rest.substr(0, rest.size() - school.size()), pieces.fieldSeparator)) {
-        return error("школа в строке не та, что в имени файла («" + std::string(fileSchool) + "»)");
+        return error("школа в строке не та, что в имени файла («" + std::string(fileSchoolText) +
+                     "»)");
     }
     entry.school = school;
     rest.remove_suffix(school.size() + pieces.fieldSeparator.size());
@@ -299,8 +309,9 @@ std::optional<LineError> parseResultLineInto(std::string_view line, std::string_
     }
     entry.names = rest.substr(0, split);
     entry.schoolClass = rest.substr(split + pieces.fieldSeparator.size());
-    if (findFirst(rest, pieces.fieldSeparator) != split) {
-        entry.notes.push_back("граница имён и класса неоднозначна");
+    static_assert(kFieldSeparator == "  ");
+    if (findDoubleSpace(rest) != split) {
+        entry.ambiguousBoundary = true;
     }
     return std::nullopt;
 }

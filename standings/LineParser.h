@@ -43,12 +43,21 @@ struct LinePieces
 const LinePieces& utf8Pieces();
 const LinePieces& windows1251Pieces();
 
+// The school of a file's name, with what its lines are checked against worked out once a file.
+struct FileSchool
+{
+    explicit FileSchool(std::string_view school);
+
+    std::string_view school;
+    bool withoutNameSigns; // no "\\", "/" or ":", so that its name form is itself
+};
+
 // Reads a line as parseResultLine does into `entry`, a fresh one, the line and `fileSchool` both
 // spelled in the encoding of `pieces`; the entry's texts are in that encoding too. Filling the
 // caller's entry spares moving it out of a variant for every line. Read in Windows-1251, a line
 // needs decoding only for its names, class and school. The reasons of errors may hold bytes of that
 // encoding: read the line as UTF-8 again to tell why it failed.
-std::optional<LineError> parseResultLineInto(std::string_view line, std::string_view fileSchool,
+std::optional<LineError> parseResultLineInto(std::string_view line, const FileSchool& fileSchool,
                                              const LinePieces& pieces, ResultEntry& entry);
 
 } // namespace zeltir::standings

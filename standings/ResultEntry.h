@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zeltir::standings {
 
@@ -22,6 +21,9 @@ enum class Ending
     NotStarted // the not-started tail
 };
 
+// The note of a line whose double spaces leave the names' end and the class's start unsure.
+inline constexpr std::string_view kAmbiguousBoundaryNote = "граница имён и класса неоднозначна";
+
 // A piece of the result line as the standings show it: without the spaces and dash around it.
 std::string_view shownPiece(std::string_view piece);
 
@@ -39,7 +41,9 @@ struct ResultEntry
     std::string_view time; // the recorded HH:MM:SS, empty for a run never started
     int timeSeconds = 0;   // the same time in seconds
     Ending ending = Ending::NotStarted;
-    std::vector<std::string> notes;
+    // The line is noted with kAmbiguousBoundaryNote: a flag, as it is the one note a line can
+    // have and many lines have it.
+    bool ambiguousBoundary = false;
 };
 
 } // namespace zeltir::standings

@@ -58,7 +58,7 @@ std::string joinNumbers(const std::vector<int>& numbers)
 
 std::optional<std::string> schoolOfFileName(const std::filesystem::path& file)
 {
-    const std::string name = textOfPath(file.filename());
+    const std::string name = textOf(file.filename());
     if (name.size() < kResultFilePrefix.size() + kResultFileSuffix.size() ||
         !name.starts_with(kResultFilePrefix) || !name.ends_with(kResultFileSuffix)) {
         return std::nullopt;
@@ -98,6 +98,8 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
         fromWindows1251(*schoolIn1251).utf8 != fileSchool) {
         schoolIn1251.reset();
     }
+    const std::optional<FileSchool> fileSchoolIn1251 =
+        schoolIn1251 ? std::optional(FileSchool(*schoolIn1251)) : std::nullopt;
     // The numbers of every line that repeats a kept one, by the run kept.
     std::map<std::size_t, std::vector<int>> repeats;
     std::vector<int> utf8Lines;
@@ -136,7 +138,7 @@ void ResultTextReader::read(std::string_view bytes, const std::string& file,
         }
         if (schoolIn1251) {
             ResultEntry entry;
-            if (!parseResultLineInto(raw, *schoolIn1251, pieces1251, entry)) {
+            if (!parseResultLineInto(raw, *fileSchoolIn1251, pieces1251, entry)) {
                 kept_.keep(earlier, raw,
                            static_cast<std::uint32_t>(into.runs.addWindows1251(
                                entry, at.fileNumber, at.lineNumber, quote.within(raw))));

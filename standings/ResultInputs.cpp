@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 void fileError(ReadResult& result, const fs::path& file, std::string message)
 {
-    result.problems.push_back({Problem::Kind::Error, textOfPath(file), 0, std::move(message)});
+    result.problems.push_back({Problem::Kind::Error, textOf(file), 0, std::move(message)});
 }
 
 // Every entry named like a result file, whatever it is: what is not a file is reported when it
@@ -51,7 +51,7 @@ void readFile(const fs::path& file, ReadResult& result, FileBuffer& bytes, Resul
         fileError(result, file, std::move(failure));
         return;
     }
-    reader.read(bytes.view(), textOfPath(file), *school, result);
+    reader.read(bytes.view(), textOf(file), *school, result);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ ReadResult readInputs(const std::vector<std::string>& inputs)
         }
     };
     for (const std::string& input : inputs) {
-        const fs::path path = pathOfText(input);
+        const fs::path path = pathOf(input);
         std::error_code error;
         if (fs::is_directory(path, error)) {
             for (const fs::path& file : resultFilesIn(path, result)) {

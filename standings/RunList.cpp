@@ -79,11 +79,9 @@ std::size_t RunList::addWith(const ResultEntry& entry, std::uint32_t file, int l
     run.stage = static_cast<std::uint8_t>(entry.stage);
     run.reach = entry.reach;
     run.ending = entry.ending;
-    const std::size_t number = size_++;
-    for (const std::string& note : entry.notes) {
-        addNote(number, note);
-    }
-    return number;
+    run.ambiguousBoundary = entry.ambiguousBoundary;
+    run.noted = entry.ambiguousBoundary;
+    return size_++;
 }
 
 void RunList::addNote(std::size_t run, std::string note)
@@ -140,13 +138,32 @@ RunList::View RunList::view(std::size_t run) const
             kept.quoteFree};
 }
 
-const std::vector<std::string>& RunList::notes(std::size_t run) const
+std::vector<std::string> RunList::notes(std::size_t run) const
 {
-    static const std::vector<std::string> none;
-    if (!record(run).noted) {
-        return none;
+    const Run& kept = record(run);
+    std::vector<std::string> notes;
+    if (kept.ambiguousBoundary) {
+        notes.emplace_back(kAmbiguousBoundaryNote);
     }
-    return notes_.at(run);
+    if (const auto more = notes_.find(run); more != notes_.end()) {
+        notes.insert(notes.end(), more->second.begin(), more->second.end());
+    }
+    return notes;
+}
+
+void RunList::appendNotes(std::size_t run, std::string& text) const
+{
+    const Run& kept = record(run);
+    if (kept.ambiguousBoundary) {
+        text += text.empty() ? "" : "; ";
+        text += kAmbiguousBoundaryNote;
+    }
+    if (const auto more = notes_.find(run); kept.noted && more != notes_.end()) {
+        for (const std::string& note : more->second) {
+            text += text.empty() ? "" : "; ";
+            text += note;
+        }
+    }
 }
 
 } // namespace zeltir::standings

@@ -44,7 +44,9 @@ class RunList
     std::string_view time(std::size_t run) const;
     int timeSeconds(std::size_t run) const { return record(run).timeSeconds; }
     Ending ending(std::size_t run) const { return record(run).ending; }
-    const std::vector<std::string>& notes(std::size_t run) const;
+    std::vector<std::string> notes(std::size_t run) const;
+    // The notes as one text, each after a "; ", appended to `text`.
+    void appendNotes(std::size_t run, std::string& text) const;
 
     // All of a run at one look, for reading run after run.
     struct View
@@ -82,6 +84,7 @@ class RunList
         Reach reach = Reach::NeverStarted;
         Ending ending = Ending::NotStarted;
         bool noted = false;
+        bool ambiguousBoundary = false;
         bool quoteFree = false;
     };
 

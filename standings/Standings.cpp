@@ -3,13 +3,12 @@
 #include "HtmlOutput.h"
 #include "Overview.h"
 #include "PathText.h"
+#include "WholeFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 
 namespace zeltir::standings {
 namespace {
@@ -66,16 +65,11 @@ void Standings::writePage(std::ostream& out) const
 
 std::string writeWholeFile(const std::string& file, const std::function<void(std::ostream&)>& write)
 {
-    errno = 0;
-    std::ofstream stream(pathOfText(file), std::ios::binary | std::ios::trunc);
-    if (stream) {
-        write(stream);
-        stream.close();
-    }
-    if (stream) {
+    const std::optional<std::error_code> failure = zeltir::writeWholeFile(pathOf(file), write);
+    if (!failure) {
         return {};
     }
-    return errno != 0 ? std::strerror(errno) : "ошибка записи";
+    return *failure ? std::strerror(failure->value()) : "ошибка записи";
 }
 
 } // namespace zeltir::standings

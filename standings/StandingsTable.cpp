@@ -21,15 +21,13 @@ RankedRows::RankedRows(const RunList& runs, const std::vector<RankedRun>& ranked
 
 void RankedRows::joinNotes(std::size_t run, std::string& text) const
 {
-    for (const std::string& note : runs_.notes(run)) {
-        text += (text.empty() ? "" : "; ") + note;
-    }
+    runs_.appendNotes(run, text);
 }
 
 bool RankedRows::anyNote() const
 {
     return std::any_of(ranked_.begin(), ranked_.end(),
-                       [&](const RankedRun& item) { return !runs_.notes(item.run).empty(); });
+                       [&](const RankedRun& item) { return runs_.view(item.run).noted; });
 }
 
 } // namespace zeltir::standings

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Writes result files as a city's contest leaves them: FILES files res_loc_<school>.txt of
 LINES lines each, Windows-1251 with CR LF, into FOLDER. The same arguments give the same bytes.
+With --every-shape the lines take every shape schools write: names with digits, teams of several
+names, a name typed with a double space, bare class numbers and schools named in words.
 
-Usage: generate-results.py FOLDER [FILES [LINES]]   (defaults: 200 files of 5000 lines)
+Usage: generate-results.py [--every-shape] FOLDER [FILES [LINES]]   (defaults: 200 files of 5000
+lines)
 """
 import pathlib
 import random
@@ -24,9 +27,28 @@ def person(rng):
     return f"{surname} {first}"
 
 
-def line(rng, school):
-    names = ", ".join(person(rng) for _ in range(1 if rng.random() < 0.97 else 2))
-    school_class = str(rng.randint(1, 11)) + rng.choice(("", "", "", "а", "б"))
+SCHOOL_WORDS = ("Гимназия №{}", "Лицей {}", "СОШ №{} им. Пушкина", "Школа-интернат {}")
+
+
+def every_shape_names(rng):
+    names = [person(rng) for _ in range(rng.choice((1, 1, 2, 3)))]
+    roll = rng.random()
+    if roll < 0.2:
+        names[0] += f" {rng.randint(1, 30)}"
+    elif roll < 0.35:
+        names[0] = names[0].replace(" ", "  ", 1)
+    elif roll < 0.45:
+        names[0] = f"Команда {rng.randint(1, 9)}"
+    return ", ".join(names)
+
+
+def line(rng, school, every_shape=False):
+    if every_shape:
+        names = every_shape_names(rng)
+        school_class = str(rng.randint(1, 11)) + rng.choice(("", "", "", "", "а", "б", "-в"))
+    else:
+        names = ", ".join(person(rng) for _ in range(1 if rng.random() < 0.97 else 2))
+        school_class = str(rng.randint(1, 11)) + rng.choice(("", "", "", "а", "б"))
     head = f"{names}  {school_class}  {school}"
     roll = rng.random()
     if roll < 0.03:
@@ -45,14 +67,21 @@ def clock(rng, low, high):
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1])
-    files = int(sys.argv[2]) if len(sys.argv) > 2 else 200
-    lines = int(sys.argv[3]) if len(sys.argv) > 3 else 5000
+    arguments = sys.argv[1:]
+    every_shape = "--every-shape" in arguments
+    if every_shape:
+        arguments.remove("--every-shape")
+    folder = pathlib.Path(arguments[0])
+    files = int(arguments[1]) if len(arguments) > 1 else 200
+    lines = int(arguments[2]) if len(arguments) > 2 else 5000
     folder.mkdir(parents=True, exist_ok=True)
     rng = random.Random(2013)
     for number in range(1, files + 1):
-        school = str(number) if number % 10 else f"{number} лицей"
-        text = "".join(line(rng, school) + "\r\n" for _ in range(lines))
+        if every_shape:
+            school = rng.choice(SCHOOL_WORDS).format(number) if number % 2 else str(number)
+        else:
+            school = str(number) if number % 10 else f"{number} лицей"
+        text = "".join(line(rng, school, every_shape) + "\r\n" for _ in range(lines))
         (folder / f"res_loc_{school}.txt").write_bytes(text.encode("cp1251"))
 
 

@@ -1,5 +1,7 @@
 #include "OwnFile.h"
 
+#include "OwnProgram.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -7,7 +9,7 @@
 
 namespace zeltir {
 
-OwnFile::OwnFile() : handle_(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC)) {}
+OwnFile::OwnFile() : handle_(::open(ownProgramFile().c_str(), O_RDONLY | O_CLOEXEC)) {}
 
 OwnFile::~OwnFile()
 {

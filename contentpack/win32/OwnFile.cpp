@@ -1,6 +1,7 @@
 #include "OwnFile.h"
 
-#include <vector>
+#include "OwnProgram.h"
+
 #include <windows.h>
 
 namespace zeltir {
@@ -8,20 +9,11 @@ namespace {
 
 HANDLE openOwnFile()
 {
-    // A long install path may not fit MAX_PATH: grow until the whole name fits.
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) {
-            return INVALID_HANDLE_VALUE;
-        }
-        if (length < path.size()) {
-            break;
-        }
-        path.resize(path.size() * 2);
+    const std::filesystem::path path = ownProgramFile();
+    if (path.empty()) {
+        return INVALID_HANDLE_VALUE;
     }
-    return CreateFileW(path.data(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 

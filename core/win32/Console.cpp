@@ -1,25 +1,12 @@
 #include "Console.h"
 
+#include "Unicode.h"
 #include "Utf16.h"
 
 #include <algorithm>
 
 namespace zeltir::win32 {
 namespace {
-
-// The length of the bytes up to a UTF-8 character cut at their end.
-std::size_t wholeCharacters(std::string_view bytes)
-{
-    for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if ((byte & 0xc0) == 0x80) {
-            continue; // a continuation byte: look further back for its lead
-        }
-        const std::size_t length = byte >= 0xf0 ? 4 : byte >= 0xe0 ? 3 : byte >= 0xc0 ? 2 : 1;
-        return length > back ? bytes.size() - back : bytes.size();
-    }
-    return bytes.size();
-}
 
 // Hands `text` to `writeSome` until all of it is taken; false when a call takes none.
 template <typename Text, typename WriteSome> bool writeAll(const Text& text, WriteSome writeSome)
@@ -69,7 +56,7 @@ int ConsoleStream::sync()
 bool ConsoleStream::writeBuffer()
 {
     const std::string_view held(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    const std::size_t whole = console_ ? wholeCharacters(held) : held.size();
+    const std::size_t whole = console_ ? lengthBeforeCutCharacter(held) : held.size();
     const bool written = write(held.substr(0, whole));
     const std::size_t kept = held.size() - whole;
     std::copy(held.end() - static_cast<std::ptrdiff_t>(kept), held.end(), buffer_.begin());

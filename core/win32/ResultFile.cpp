@@ -1,6 +1,7 @@
 #include "ResultFile.h"
 
 #include "IoError.h"
+#include "Unicode.h"
 
 #include <algorithm>
 #include <thread>
@@ -53,15 +54,11 @@ std::wstring fullPath(const std::filesystem::path& folder, const std::string& fi
     if (fileName.find('\0') != std::string::npos) {
         throw IoError(kInvalidFileName);
     }
-    std::wstring name(fileName.size(), L'\0');
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, fileName.data(),
-                                             static_cast<int>(fileName.size()), name.data(),
-                                             static_cast<int>(name.size()));
-    if (length == 0 && !fileName.empty()) {
+    if (!isWellFormedUtf8(fileName)) {
         throw IoError(kInvalidFileName);
     }
-    name.resize(static_cast<std::size_t>(length));
-    const std::filesystem::path path = folder / name;
+    const std::u16string name = utf16OfUtf8(fileName);
+    const std::filesystem::path path = folder / std::wstring(name.begin(), name.end());
     std::wstring full(MAX_PATH, L'\0');
     const DWORD needed =
         ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);

@@ -1,35 +1,21 @@
 #include "Utf16.h"
 
-#include <windows.h>
+#include "Unicode.h"
 
 namespace zeltir::win32 {
 
+// On Windows a wchar_t is a UTF-16 code unit.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
 std::wstring widen(std::string_view utf8)
 {
-    if (utf8.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf8.size());
-    std::wstring result(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, result.data(),
-                        static_cast<int>(result.size()));
-    return result;
+    const std::u16string utf16 = utf16OfUtf8(utf8);
+    return {utf16.begin(), utf16.end()};
 }
 
 std::string narrow(std::wstring_view utf16)
 {
-    if (utf16.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf16.size());
-    std::string result(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size,
-                                                                    nullptr, 0, nullptr, nullptr)),
-                       '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, result.data(),
-                        static_cast<int>(result.size()), nullptr, nullptr);
-    return result;
+    return utf8OfUtf16(std::u16string(utf16.begin(), utf16.end()));
 }
 
 } // namespace zeltir::win32

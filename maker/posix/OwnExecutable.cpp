@@ -2,11 +2,6 @@
 
 namespace zeltir::maker {
 
-std::filesystem::path ownExecutable()
-{
-    return std::filesystem::read_symlink("/proc/self/exe");
-}
-
 std::string_view contestProgramName()
 {
     return "zeltir";

@@ -5,11 +5,11 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "DesktopRun.h"
+#include "ExplorerRun.h"
 #include "Standings.h"
 #include "Utf16.h"
 
 #include <ostream>
-#include <shellapi.h>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -20,7 +20,6 @@ using zeltir::win32::narrow;
 using zeltir::win32::runOnConsole;
 using zeltir::win32::startedFromExplorer;
 using zeltir::win32::utf8Arguments;
-using zeltir::win32::widen;
 namespace standings = zeltir::standings;
 
 std::string workingFolder()
@@ -37,26 +36,9 @@ std::string workingFolder()
 
 int runFromExplorer(const std::vector<std::string>& inputs)
 {
-    // The console made for the program would stand empty behind the page and the message.
-    FreeConsole();
-    const standings::DesktopOutcome outcome = standings::runFromDesktop(inputs, workingFolder());
-    std::string message = outcome.message;
-    if (!outcome.page.empty()) {
-        const auto opened = reinterpret_cast<INT_PTR>(ShellExecuteW(
-            nullptr, L"open", widen(outcome.page).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-        if (opened <= 32) {
-            message += (message.empty() ? "" : "\n") +
-                       std::string("Страница не открылась сама; откройте её: ") + outcome.page +
-                       "\n";
-        }
-    }
-    if (!message.empty()) {
-        const UINT icon =
-            outcome.exitCode == standings::kAllRead ? MB_ICONINFORMATION : MB_ICONWARNING;
-        MessageBoxW(nullptr, widen(message).c_str(), widen(standings::standingsTitle({})).c_str(),
-                    MB_OK | icon);
-    }
-    return outcome.exitCode;
+    return zeltir::win32::runFromExplorer(
+        [&] { return standings::runFromDesktop(inputs, workingFolder()); },
+        [] { return standings::standingsTitle({}); }, standings::kAllRead);
 }
 
 } // namespace

@@ -501,10 +501,10 @@ std::string standingsInputViolation(std::string_view input, const fs::path& fold
         // reached through its folder.
         const fs::path own = folder / std::to_string(at);
         fs::create_directory(own);
-        const fs::path file = own / pathOfText("res_loc_" + files[at].school + ".txt");
+        const fs::path file = own / pathOf("res_loc_" + files[at].school + ".txt");
         std::ofstream(file, std::ios::binary) << files[at].bytes;
-        files[at].path = textOfPath(file);
-        inputs.push_back(at % 2 == 0 ? files[at].path : textOfPath(own));
+        files[at].path = textOf(file);
+        inputs.push_back(at % 2 == 0 ? files[at].path : textOf(own));
     }
     const std::string violation = checkStandings(files, inputs);
     for (std::size_t at = 0; at < files.size(); ++at) {

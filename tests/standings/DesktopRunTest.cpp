@@ -14,21 +14,21 @@ namespace fs = std::filesystem;
 
 using testing::fileText;
 
-const fs::path kFixtures = pathOfText(ZELTIR_STANDINGS_FIXTURES);
+const fs::path kFixtures = pathOf(ZELTIR_STANDINGS_FIXTURES);
 
 // A copy of the fixture contest in a folder whose name is not ASCII, as organisers name theirs.
 class DesktopRun : public ::testing::Test
 {
   protected:
-    DesktopRun() : folder_(temp_.path() / pathOfText("Итоги «Зельтира»"))
+    DesktopRun() : folder_(temp_.path() / pathOf("Итоги «Зельтира»"))
     {
         fs::create_directory(folder_);
         fs::copy(kFixtures / "contest", folder_);
     }
 
     // Paths as the tool takes and gives them, in UTF-8; `at` as the file system takes them.
-    std::string folder() const { return textOfPath(folder_); }
-    std::string in(const char* name) const { return textOfPath(at(name)); }
+    std::string folder() const { return textOf(folder_); }
+    std::string in(const char* name) const { return textOf(at(name)); }
     fs::path at(const char* name) const { return folder_ / name; }
 
     // What the message says of the fixture contest's problems, after its first line.
@@ -88,12 +88,12 @@ TEST_F(DesktopRun, ListsTheFirstTwentyProblemsAndCountsTheRest)
 TEST_F(DesktopRun, WritesNothingWhenNoRunCanBeRead)
 {
     const testing::TempFolder empty;
-    const DesktopOutcome outcome = runFromDesktop({}, textOfPath(empty.path()));
+    const DesktopOutcome outcome = runFromDesktop({}, textOf(empty.path()));
     EXPECT_EQ(outcome.exitCode, kSomeUnread);
     EXPECT_TRUE(outcome.page.empty());
     EXPECT_EQ(outcome.message,
               "Таблица мест не составлена: не прочитано ни одного результата.\n\n" +
-                  textOfPath(empty.path()) + ": в папке нет файлов res_loc_*.txt\n");
+                  textOf(empty.path()) + ": в папке нет файлов res_loc_*.txt\n");
     EXPECT_TRUE(fs::is_empty(empty.path()));
 }
 

@@ -38,7 +38,7 @@ TEST_P(ReadsWhatTheProgramWrites, GivesBackEveryField)
     const WrittenLine& line = GetParam();
     const std::string bytes = toWindows1251(ResultLine(line.fields, line.progress));
     const std::optional<std::string> fileSchool =
-        schoolOfFileName(pathOfText(ResultFileName(line.fields.school)));
+        schoolOfFileName(pathOf(ResultFileName(line.fields.school)));
     ASSERT_TRUE(fileSchool);
 
     const DecodedText text = fromWindows1251(bytes);
@@ -55,7 +55,7 @@ TEST_P(ReadsWhatTheProgramWrites, GivesBackEveryField)
     EXPECT_EQ(entry.time, line.progress.recordedTime);
     EXPECT_EQ(entry.timeSeconds, line.timeSeconds);
     EXPECT_EQ(entry.ending, line.ending);
-    EXPECT_EQ(entry.notes.size(), line.noted ? 1u : 0u);
+    EXPECT_EQ(entry.ambiguousBoundary, line.noted);
 }
 
 constexpr const char* kTimedOut = "   Время истекло!";

@@ -93,10 +93,10 @@ TEST(ResultFileReader, ReadsUtf8LinesWithAWarning)
 
 TEST(ResultFileReader, FindsTheSchoolInTheFileName)
 {
-    EXPECT_EQ(schoolOfFileName(pathOfText("a/res_loc_12.txt")), "12");
-    EXPECT_EQ(schoolOfFileName(pathOfText("res_loc_.txt")), "");
-    EXPECT_EQ(schoolOfFileName(pathOfText("res_loc_3_4.txt")), "3_4");
-    EXPECT_EQ(schoolOfFileName(pathOfText("res_loc_лицей 5.txt")), "лицей 5");
+    EXPECT_EQ(schoolOfFileName(pathOf("a/res_loc_12.txt")), "12");
+    EXPECT_EQ(schoolOfFileName(pathOf("res_loc_.txt")), "");
+    EXPECT_EQ(schoolOfFileName(pathOf("res_loc_3_4.txt")), "3_4");
+    EXPECT_EQ(schoolOfFileName(pathOf("res_loc_лицей 5.txt")), "лицей 5");
 #ifndef _WIN32
     // Copied without converting the name from the Windows code page: only a POSIX name can
     // hold bytes that are not UTF-8.
@@ -104,7 +104,7 @@ TEST(ResultFileReader, FindsTheSchoolInTheFileName)
 #endif
     for (const char* name : {"res_loc_12.TXT", "res_loc_12.txt.bak", "notes.txt", "res_loc.txt",
                              "res_loc_12", "12.txt"}) {
-        EXPECT_FALSE(schoolOfFileName(pathOfText(name))) << name;
+        EXPECT_FALSE(schoolOfFileName(pathOf(name))) << name;
     }
 }
 

@@ -32,11 +32,10 @@ TEST(ResultInputs, ReportsAFolderNamedLikeAResultFileAndReadsTheRest)
     copyResultFile(folder.path());
     fs::create_directory(folder.path() / "res_loc_2.txt");
 
-    const ReadResult result = readInputs({textOfPath(folder.path())});
+    const ReadResult result = readInputs({textOf(folder.path())});
     EXPECT_EQ(result.runs.size(), 1u);
-    EXPECT_EQ(described(result),
-              (std::vector<std::string>{textOfPath(folder.path() / "res_loc_2.txt") +
-                                        ": не прочитан: не файл, а папка"}));
+    EXPECT_EQ(described(result), (std::vector<std::string>{textOf(folder.path() / "res_loc_2.txt") +
+                                                           ": не прочитан: не файл, а папка"}));
 }
 
 } // namespace

@@ -17,6 +17,10 @@ TEST(ApplicationTitle, IsTheNameUpToItsFirstDotWithTheLettersAfterTheFirstInLowe
         // Not a letter of the code page: kept.
         {"ZÄHLER", "ZÄhler"},
         {".hidden", ""},
+        // Bytes that are not UTF-8 (an overlong "A", a lead byte before ASCII) stay as they are,
+        // and what follows them is read on its own.
+        {"Z\xc1\x81Q", "Z\xc1\x81q"},
+        {"Z\xd0Q", "Z\xd0q"},
     };
     for (const auto& [name, title] : cases) {
         EXPECT_EQ(applicationTitle(name), title) << name;

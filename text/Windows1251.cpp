@@ -1,12 +1,14 @@
 #include "Windows1251.h"
 
+#include "Unicode.h"
+
 #include <array>
 
 namespace zeltir {
 namespace {
 
 // The byte 0x98 stands for no character; it reads as the replacement character.
-constexpr char32_t kUndefined = 0xfffd;
+constexpr char32_t kUndefined = kReplacementCharacter;
 
 // The code points of the bytes 0x80 to 0xbf. The bytes 0xc0 to 0xff are "А" to "я" in order.
 constexpr std::array<char32_t, 64> kUpperHalf{
@@ -51,69 +53,16 @@ char encode(char32_t point)
     return '?';
 }
 
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xc0) == 0x80;
-}
-
-struct Decoded
-{
-    char32_t point;
-    std::size_t length;
-    bool valid;
-};
-
-// Reads one UTF-8 character. A malformed one (overlong, a surrogate, past U+10FFFF, cut short)
-// spans its lead byte and the continuation bytes after it that its lead allows.
-Decoded decodeOne(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) {
-        return {lead, 1, true};
-    }
-    const std::size_t expected = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
-    std::size_t length = 1;
-    while (length < expected && length < text.size() &&
-           isContinuation(static_cast<unsigned char>(text[length]))) {
-        ++length;
-    }
-    if (expected == 1 || length < expected || lead > 0xf4) {
-        return {0, length, false};
-    }
-    char32_t point = lead & (0x7f >> expected);
-    for (std::size_t at = 1; at < length; ++at) {
-        point = (point << 6) | (static_cast<unsigned char>(text[at]) & 0x3f);
-    }
-    constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-    const bool valid =
-        point >= kSmallest[expected] && point <= 0x10ffff && !(point >= 0xd800 && point <= 0xdfff);
-    return {point, length, valid};
-}
-
-void appendUtf8(std::string& out, char32_t point)
-{
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xc0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3f));
-    } else {
-        out += static_cast<char>(0xe0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (point & 0x3f));
-    }
-}
-
 } // namespace
 
 std::string toWindows1251(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    while (!utf8.empty()) {
-        const Decoded character = decodeOne(utf8);
-        out += character.valid ? encode(character.point) : '?';
-        utf8.remove_prefix(character.length);
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Utf8Character character = decodeUtf8(utf8, at);
+        out += character.wellFormed ? encode(character.point) : '?';
+        at += character.length;
     }
     return out;
 }
@@ -123,7 +72,6 @@ std::string fromWindows1251(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() * 2);
     for (const char byte : bytes) {
-        // Every code point of the page lies below U+10000, so three bytes always hold it.
         appendUtf8(out, codePoint(static_cast<unsigned char>(byte)));
     }
     return out;
