@@ -1,6 +1,9 @@
 # The cross build's test programs run under Wine, in a prefix of the build's own. The prefix is
-# booted once, as a build step, before any test program is listed or run; each test run starts
-# one Wine server for all its tests and ends it afterwards.
+# booted once, as a build step, before any test program is listed or run. A test run's tests run
+# side by side, each on a Wine server and display that no other test uses meanwhile (see
+# wine-run.sh). A test that runs Wine takes the properties ZELTIR_WINE_TEST: the fixture that
+# starts and ends the servers, and one of the servers cmake/wine-servers.json lists, which the
+# windows test preset hands out.
 find_program(ZELTIR_WINE wine REQUIRED)
 set(ZELTIR_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh ${ZELTIR_WINE_PREFIX})
@@ -15,3 +18,4 @@ add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
 add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine)
+set(ZELTIR_WINE_TEST FIXTURES_REQUIRED wine RESOURCE_GROUPS wine:1)
