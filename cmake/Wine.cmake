@@ -12,7 +12,18 @@ add_custom_command(
     COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR}
     COMMENT "Booting the Wine prefix for the tests"
     VERBATIM)
-add_custom_target(wine_prefix DEPENDS ${ZELTIR_WINE_PREFIX}/.booted)
+# No window manager runs on the tests' displays: Wine places, activates and frames the windows
+# itself, as Windows does, instead of waiting about a second at each show and hide for a manager
+# that never answers. The setting is saved once its server has ended.
+add_custom_command(
+    OUTPUT ${ZELTIR_WINE_PREFIX}/.unmanaged
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed
+            /d N /f
+    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${ZELTIR_WINE_PREFIX} wineserver -w
+    COMMAND ${CMAKE_COMMAND} -E touch ${ZELTIR_WINE_PREFIX}/.unmanaged
+    DEPENDS ${ZELTIR_WINE_PREFIX}/.booted
+    VERBATIM)
+add_custom_target(wine_prefix DEPENDS ${ZELTIR_WINE_PREFIX}/.unmanaged)
 
 add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)
 add_test(NAME wine_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
