@@ -9,7 +9,7 @@ namespace zeltir {
 AnswerTable deriveAnswerTable(const std::array<std::string_view, kStageCount>& stageAnswers,
                               std::string_view masterCode,
                               const std::array<std::uint8_t, kAnswerSaltSize>& salt,
-                              DerivationCost cost)
+                              DerivationCost cost, const DigestDerivation& derive)
 {
     AnswerTable table{salt, cost, {}, {}};
     // Stages 1 … 20, then the master code: the odd places on one thread, the even on another.
@@ -20,7 +20,7 @@ AnswerTable deriveAnswerTable(const std::array<std::string_view, kStageCount>& s
                     i < stageAnswers.size() ? stageAnswers[i] : masterCode;
                 AnswerDigest& digest =
                     i < stageAnswers.size() ? table.stageDigests[i] : table.masterCodeDigest;
-                digest = deriveAnswerDigest(text, table.salt, cost);
+                digest = derive(text, table.salt, cost);
             }
         } catch (...) {
             failure = std::current_exception();

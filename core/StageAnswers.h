@@ -13,8 +13,7 @@ namespace zeltir {
 class StageAnswers
 {
   public:
-    using Derivation = std::function<AnswerDigest(
-        std::string_view, std::span<const std::uint8_t, kAnswerSaltSize>, DerivationCost)>;
+    using Derivation = DigestDerivation;
 
     // The table, the program's content's own, must outlive the checks. A test passes its own
     // derivation to count the calls.

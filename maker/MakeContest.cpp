@@ -154,7 +154,8 @@ void checkNothingReadable(const OrganiserAnswers& answers, const ContestContent&
 
 } // namespace
 
-Report makeContest(const fs::path& folder, std::string_view contestProgram, DerivationCost cost)
+Report makeContest(const fs::path& folder, std::string_view contestProgram, DerivationCost cost,
+                   const AnswerSources& sources)
 {
     Report report;
     std::error_code error;
@@ -195,8 +196,8 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
     }
     try {
         startAnswerDerivation();
-        content.answers =
-            deriveAnswerTable(stageAnswers, answers.masterCode->text, freshSalt(), cost);
+        content.answers = deriveAnswerTable(stageAnswers, answers.masterCode->text, sources.salt(),
+                                            cost, sources.derive);
     } catch (const std::runtime_error& failure) {
         report.problems.push_back(
             {textOf(folder), 0, std::string("ответы не удалось защитить: ") + failure.what()});

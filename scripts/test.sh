@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
+# Tests run side by side, one for each processor unless the caller says otherwise; the Windows
+# tests each on a Wine server and display of their own.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 cmake --preset testing
 cmake --build --preset testing
 ctest --preset testing

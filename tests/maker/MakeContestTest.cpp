@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -215,6 +216,58 @@ TEST(MakeContest, FailedWriteLeavesTheOldProgramAndPreview)
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries.size(), 25u); // answers.txt, 22 pictures, the program's folder, preview
     EXPECT_EQ(std::count(entries.begin(), entries.end(), "preview"), 1);
+}
+
+// The salt's source or the derivation failing, planted as each fails: the system gives no random
+// numbers, or the library runs out of memory part way through the table, on one of its threads.
+TEST(MakeContest, FailedSaltOrDerivationIsReportedAndLeavesTheOldProgramAndPreview)
+{
+    struct Failure
+    {
+        const char* name;
+        zeltir::maker::AnswerSources sources;
+        std::string reason;
+    };
+    std::atomic<int> derived = 0;
+    const Failure failures[] = {
+        {"salt",
+         {.salt = []() -> std::array<std::uint8_t, zeltir::kAnswerSaltSize> {
+             throw std::runtime_error("система не дала случайных чисел для соли");
+         }},
+         "система не дала случайных чисел для соли"},
+        {"derivation",
+         {.derive =
+              [&derived](auto text, auto salt, auto cost) {
+                  if (++derived == 7) {
+                      throw std::runtime_error("not enough memory to check the answer");
+                  }
+                  return zeltir::deriveAnswerDigest(text, salt, cost);
+              }},
+         "not enough memory to check the answer"},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        TempFolder temp;
+        zeltir::testing::writeFixtureFolder(temp.path());
+        const MadeContest old = make(temp.path());
+        const fs::path preview = temp.path() / "preview";
+        const std::string oldTitle = zeltir::testing::fileText(preview / "title.jpg");
+        zeltir::testing::writeFile(
+            temp.path() / "title.bmp",
+            zeltir::pictures::encodeBmp(zeltir::testing::plainPicture(300, 200, {10, 20, 30})));
+
+        const Report report =
+            zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost, failure.sources);
+        EXPECT_EQ(problemsOf(report),
+                  std::vector<std::string>{zeltir::maker::textOf(temp.path()) +
+                                           ": ответы не удалось защитить: " + failure.reason});
+        EXPECT_TRUE(report.notes.empty());
+        EXPECT_EQ(zeltir::testing::fileText(temp.path() / zeltir::maker::contestProgramName()),
+                  old.program);
+        EXPECT_EQ(zeltir::testing::fileText(preview / "title.jpg"), oldTitle);
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), {}), 25);
+        EXPECT_EQ(std::distance(fs::directory_iterator(preview), {}), 22);
+    }
 }
 
 TEST(MakeContest, TwoMakesDifferOnlyInSaltAndDigestsAndAMadeProgramMakesAgain)

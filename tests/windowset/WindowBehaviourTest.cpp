@@ -235,13 +235,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   "no converter."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
+// A folder in the result file's place: the report is the whole text, alike on every platform,
+// and nothing else happens; pressed again once the folder is gone, the exit writes and ends.
 TEST_F(WindowBehaviourTest, AFailedWriteIsReportedAndLeavesTheProgramRunning)
 {
-    std::filesystem::remove_all(folder);
+    const std::filesystem::path file = folder / "res_loc_.txt";
+    std::filesystem::create_directory(file);
     behaviour.press(Window::Form23, Handler::LeaveFinished);
-    ASSERT_EQ(windows.calls.size(), 1u);
-    EXPECT_EQ(windows.calls.front().rfind("report ", 0), 0u);
-    EXPECT_EQ(windows.calls.front().back(), '.');
+    EXPECT_EQ(windows.calls, (Calls{"report File access denied."}));
+
+    std::filesystem::remove(file);
+    windows.calls.clear();
+    behaviour.press(Window::Form23, Handler::LeaveFinished);
+    ASSERT_FALSE(windows.calls.empty());
+    EXPECT_EQ(windows.calls.back(), "end");
+    EXPECT_EQ(lines(), 1u);
 }
 
 // The clock reaches its limit inside the exit message of stage 2: the time-out's messages show,
