@@ -12,7 +12,7 @@ TitleWindow::TitleWindow(WindowContext& context)
 
 void TitleWindow::decodePictureAhead()
 {
-    zeltir::decodePictureAhead(qtText(windowset::kTitlePicture.name));
+    zeltir::decodePictureAhead(windowset::kTitlePicture);
 }
 
 } // namespace zeltir
