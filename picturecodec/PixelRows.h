@@ -18,6 +18,9 @@ struct PixelRows
 // Gives the rows for a picture of that width and height once its header is read.
 using RowsFor = std::function<PixelRows(int width, int height)>;
 
+// The shared BMP code (decodeBmp), writing red, green and blue into the rows it is given.
+void decodeBmpRows(std::string_view file, const RowsFor& rowsFor);
+
 // Each platform's own decoders (libjpeg-turbo and libpng, or the Windows Imaging Component),
 // writing into the rows they are given: a JPEG (baseline or progressive; grey, colour, CMYK or
 // YCCK) as 8-bit red, green and blue, a PNG as red, green, blue and straight alpha. Throw

@@ -2,8 +2,6 @@
 
 #include "PictureCodec.h"
 
-#include <algorithm>
-
 namespace zeltir::pictures {
 
 void decodeProgramPicture(std::string_view file, windowset::PictureFormat format,
@@ -16,19 +14,9 @@ void decodeProgramPicture(std::string_view file, windowset::PictureFormat format
     case windowset::PictureFormat::Png:
         decodePngRows(file, rowsFor);
         return;
-    case windowset::PictureFormat::Bitmap24: {
-        const Image image = decodeBmp(file);
-        const PixelRows rows = rowsFor(image.width, image.height);
-        if (rows.first == nullptr) {
-            throw PictureError("картинке не хватает памяти");
-        }
-        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
-        for (int y = 0; y < image.height; ++y) {
-            const auto* row = image.rgb.data() + static_cast<std::size_t>(y) * rowBytes;
-            std::copy(row, row + rowBytes, rows.first + static_cast<std::size_t>(y) * rows.stride);
-        }
+    case windowset::PictureFormat::Bitmap24:
+        decodeBmpRows(file, rowsFor);
         return;
-    }
     case windowset::PictureFormat::Icon:
         break;
     }
