@@ -7,7 +7,10 @@
 #include <utility>
 
 namespace zeltir::win32 {
+namespace {
 
+// Top row first, as the rows are decoded; null when the bytes are no readable picture of that
+// format.
 HBITMAP pictureBitmap(std::string_view file, windowset::PictureFormat format)
 {
     const int bytes = pictures::bytesPerPixel(pictures::layoutOf(format));
@@ -50,6 +53,8 @@ HBITMAP pictureBitmap(std::string_view file, windowset::PictureFormat format)
     }
     return bitmap;
 }
+
+} // namespace
 
 HBITMAP decodePicture(const windowset::PictureFile& picture)
 {
