@@ -5,14 +5,21 @@
 namespace zeltir::pictures {
 namespace {
 
-// A function of ole32.dll, which is loaded for it once and kept.
-template <typename Function> Function fromOle(const char* name)
+// Loaded once and kept.
+HMODULE ole32()
 {
     static const HMODULE kOle = LoadLibraryW(L"ole32.dll");
+    return kOle;
+}
+
+// A function of ole32.dll; null when the DLL or the function is missing.
+template <typename Function> Function fromOle(const char* name)
+{
     // GCC warns of a cast between unrelated function types unless it goes through void (*)().
     using Any = void (*)();
-    return kOle ? reinterpret_cast<Function>(reinterpret_cast<Any>(GetProcAddress(kOle, name)))
-                : nullptr;
+    return ole32()
+               ? reinterpret_cast<Function>(reinterpret_cast<Any>(GetProcAddress(ole32(), name)))
+               : nullptr;
 }
 
 } // namespace
