@@ -65,15 +65,15 @@ void registerStage(const PictureFile& picture)
     const QString name =
         QString::fromUtf8(picture.name.data(), static_cast<qsizetype>(picture.name.size()));
     benchmark::RegisterBenchmark((kOurs + name.toStdString()).c_str(),
-                                 [name](benchmark::State& state) {
+                                 [picture](benchmark::State& state) {
                                      for (auto _ : state) {
-                                         const QImage picture = loadPicture(name);
-                                         benchmark::DoNotOptimize(picture.constBits());
+                                         const QImage decoded = loadPicture(picture);
+                                         benchmark::DoNotOptimize(decoded.constBits());
                                      }
                                  })
         ->Unit(benchmark::kMicrosecond);
     if (picture.format != windowset::PictureFormat::Jpeg) {
-        return; // A bitmap: Qt reads it, and libjpeg has nothing to set against it.
+        return; // A bitmap: libjpeg has nothing to set against it.
     }
     const QByteArray bytes = pictureBytes(name);
     benchmark::RegisterBenchmark((kBare + name.toStdString()).c_str(),

@@ -1,5 +1,6 @@
 // BMP files, read and written by the same code on every platform.
 #include "PictureCodec.h"
+#include "PixelRows.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -76,7 +77,7 @@ bool anyAlpha(std::string_view pixels)
 
 } // namespace
 
-Image decodeBmp(std::string_view file)
+void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
 {
     if (file.size() < kFileHeaderSize + kInfoHeaderSize) {
         throw kDamaged;
@@ -116,11 +117,26 @@ Image decodeBmp(std::string_view file)
     const bool alpha = bits == 32 && carriesAlpha(file, compression, headerSize) &&
                        anyAlpha(file.substr(pixelsAt, stride * static_cast<std::size_t>(height)));
 
-    Image image{width, static_cast<int>(height), {}};
-    image.rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    const PixelRows rows = rowsFor(width, static_cast<int>(height));
+    if (rows.first == nullptr) {
+        throw PictureError("картинке не хватает памяти");
+    }
+    // Stored blue, green, red, and in a 32-bit pixel alpha or an unused byte.
+    const std::size_t pixelBytes = static_cast<std::size_t>(bits / 8);
     for (long long y = 0; y < height; ++y) {
         const std::size_t row =
             pixelsAt + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
+        std::uint8_t* out = rows.first + static_cast<std::size_t>(y) * rows.stride;
+        if (bits >= 24 && !alpha) {
+            // Opaque: the colours as they are, which is most of the files there are.
+            const auto* in = reinterpret_cast<const unsigned char*>(file.data()) + row;
+            for (int x = 0; x < width; ++x, in += pixelBytes, out += 3) {
+                out[0] = in[2];
+                out[1] = in[1];
+                out[2] = in[0];
+            }
+            continue;
+        }
         for (int x = 0; x < width; ++x) {
             std::size_t at = 0;
             if (bits <= 8) {
@@ -134,16 +150,25 @@ Image decodeBmp(std::string_view file)
                 }
                 at = paletteAt + 4 * index;
             } else {
-                at = row + static_cast<std::size_t>(x) * static_cast<std::size_t>(bits / 8);
+                at = row + static_cast<std::size_t>(x) * pixelBytes;
             }
-            // Stored blue, green, red, and in a 32-bit pixel alpha or an unused byte.
             const unsigned opacity = alpha ? static_cast<unsigned char>(file[at + 3]) : 255u;
             for (const std::size_t channel : {2, 1, 0}) {
-                image.rgb.push_back(
-                    onWhite(static_cast<unsigned char>(file[at + channel]), opacity));
+                *out++ = onWhite(static_cast<unsigned char>(file[at + channel]), opacity);
             }
         }
     }
+}
+
+Image decodeBmp(std::string_view file)
+{
+    Image image;
+    decodeBmpRows(file, [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+        return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 3};
+    });
     return image;
 }
 

@@ -46,7 +46,7 @@ ContestWindows::ContestWindows(WindowOptions options)
                                 {tahomaTextHeight, frameMargins})),
       fonts_(layout_),
       behaviour_(windows_, std::move(options.resultFiles), std::move(options.answers)),
-      context_{behaviour_, layout_, fonts_, pictures_, std::move(options.now)}
+      context_{behaviour_, layout_, fonts_, std::move(options.now)}
 {
     // The title is shown before its controls are made: they load the common controls library,
     // which takes Wine longer than making and showing the window.

@@ -4,7 +4,6 @@
 #include "Fonts.h"
 #include "FormWindow.h"
 #include "Geometry.h"
-#include "Picture.h"
 #include "Win32Windows.h"
 #include "WindowBehaviour.h"
 
@@ -56,7 +55,6 @@ class ContestWindows
     void add(Window window, ControlsMade controlsMade);
 
     EmbeddedFonts embeddedFonts_;
-    PictureDecoder pictures_;
     windowset::Layout layout_;
     Fonts fonts_;
     Win32Windows windows_;

@@ -192,7 +192,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(handle_, &paint);
         if (picture_) {
-            picture_->paint(dc, context_.pictures);
+            picture_->paint(dc);
         }
         EndPaint(handle_, &paint);
         return 0;

@@ -15,16 +15,12 @@
 
 namespace zeltir::win32 {
 
-class PictureDecoder;
-
-// What the windows share: the behaviour their events go to, the window set's layout and fonts,
-// and the pictures' decoder.
+// What the windows share: the behaviour their events go to, the window set's layout and fonts.
 struct WindowContext
 {
     windowset::WindowBehaviour& behaviour;
     const windowset::Layout& layout;
     Fonts& fonts;
-    PictureDecoder& pictures;
     // Where the stage timers read the time.
     windowset::TimeSource now;
 };

@@ -1,81 +1,65 @@
 #include "Picture.h"
 
 #include "OwnContent.h"
+#include "PictureCodec.h"
+#include "ProgramPicture.h"
 
-#include <gdiplus.h>
-#include <shlwapi.h>
+#include <utility>
 
 namespace zeltir::win32 {
-
 namespace {
 
-// A function of a loaded DLL, or null when the DLL or the function is missing.
-template <typename Function> Function entry(HMODULE module, const char* name)
+// Top row first, as the rows are decoded; null when the bytes are no readable picture of that
+// format.
+HBITMAP pictureBitmap(std::string_view file, windowset::PictureFormat format)
 {
-    // GCC warns of a cast between unrelated function types unless it goes through void (*)().
-    using Any = void (*)();
-    return module ? reinterpret_cast<Function>(reinterpret_cast<Any>(GetProcAddress(module, name)))
-                  : nullptr;
+    const int bytes = pictures::bytesPerPixel(pictures::layoutOf(format));
+    HBITMAP bitmap = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+    std::uint8_t* bits = nullptr;
+    try {
+        pictures::decodeProgramPicture(file, format, [&](int pictureWidth, int pictureHeight) {
+            width = pictureWidth;
+            height = pictureHeight;
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof info.bmiHeader;
+            info.bmiHeader.biWidth = width;
+            info.bmiHeader.biHeight = -height; // top row first, as the rows are decoded
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = static_cast<WORD>(bytes * 8);
+            info.bmiHeader.biCompression = BI_RGB;
+            void* memory = nullptr;
+            bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+            bits = static_cast<std::uint8_t*>(memory);
+            // Each row takes whole 4-byte words.
+            stride =
+                (static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes) + 3) / 4 * 4;
+            return pictures::PixelRows{bitmap ? bits : nullptr, stride};
+        });
+    } catch (const pictures::PictureError&) {
+        if (bitmap) {
+            DeleteObject(bitmap);
+        }
+        return nullptr;
+    }
+    // A bitmap's pixels are blue, green, red (and alpha), in that order.
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* pixel = bits + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < width; ++x, pixel += bytes) {
+            std::swap(pixel[0], pixel[2]);
+        }
+    }
+    return bitmap;
 }
 
 } // namespace
 
-GdiplusSession::GdiplusSession()
-    : gdiplus_(LoadLibraryW(L"gdiplus.dll")), shlwapi_(LoadLibraryW(L"shlwapi.dll"))
+HBITMAP decodePicture(const windowset::PictureFile& picture)
 {
-    const auto startup = entry<decltype(&Gdiplus::GdiplusStartup)>(gdiplus_, "GdiplusStartup");
-    const Gdiplus::GdiplusStartupInput input;
-    if (!startup || startup(&token_, &input, nullptr) != Gdiplus::Ok) {
-        token_ = 0;
-    }
-}
-
-GdiplusSession::~GdiplusSession()
-{
-    if (token_) {
-        entry<decltype(&Gdiplus::GdiplusShutdown)>(gdiplus_, "GdiplusShutdown")(token_);
-    }
-    FreeLibrary(shlwapi_);
-    FreeLibrary(gdiplus_);
-}
-
-HBITMAP GdiplusSession::decode(const void* bytes, UINT size) const
-{
-    namespace flat = Gdiplus::DllExports;
-    // Exported by name since Vista.
-    const auto memoryStream = entry<decltype(&SHCreateMemStream)>(shlwapi_, "SHCreateMemStream");
-    const auto fromStream =
-        entry<decltype(&flat::GdipCreateBitmapFromStream)>(gdiplus_, "GdipCreateBitmapFromStream");
-    const auto toBitmap = entry<decltype(&flat::GdipCreateHBITMAPFromBitmap)>(
-        gdiplus_, "GdipCreateHBITMAPFromBitmap");
-    const auto dispose = entry<decltype(&flat::GdipDisposeImage)>(gdiplus_, "GdipDisposeImage");
-    if (!token_ || !memoryStream || !fromStream || !toBitmap || !dispose) {
-        return nullptr;
-    }
-    IStream* stream = memoryStream(static_cast<const BYTE*>(bytes), size);
-    if (!stream) {
-        return nullptr;
-    }
-    Gdiplus::GpBitmap* picture = nullptr;
-    HBITMAP bitmap = nullptr;
-    if (fromStream(stream, &picture) == Gdiplus::Ok) {
-        toBitmap(picture, &bitmap, 0xFF000000);
-        dispose(picture);
-    }
-    stream->Release();
-    return bitmap;
-}
-
-HBITMAP PictureDecoder::decode(std::string_view name)
-{
-    const std::string_view bytes = ownPicture(name);
-    if (bytes.empty()) {
-        return nullptr;
-    }
-    if (!gdiplus_) {
-        gdiplus_.emplace();
-    }
-    return gdiplus_->decode(bytes.data(), static_cast<UINT>(bytes.size()));
+    const std::string_view bytes = ownPicture(picture.name);
+    return bytes.empty() ? nullptr : pictureBitmap(bytes, picture.format);
 }
 
 } // namespace zeltir::win32

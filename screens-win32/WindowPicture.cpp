@@ -17,11 +17,11 @@ WindowPicture::~WindowPicture()
     }
 }
 
-void WindowPicture::paint(HDC dc, PictureDecoder& pictures)
+void WindowPicture::paint(HDC dc)
 {
     if (!decoded_) {
         decoded_ = true;
-        bitmap_ = pictures.decode(file_.name);
+        bitmap_ = decodePicture(file_);
     }
     if (!bitmap_) {
         return;

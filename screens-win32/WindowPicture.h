@@ -7,8 +7,6 @@
 
 namespace zeltir::win32 {
 
-class PictureDecoder;
-
 // A window's Image1: its picture, decoded when first painted (so that start-up decodes only the
 // title picture), drawn where placePicture() puts it in its box and clipped to the box.
 class WindowPicture
@@ -20,7 +18,7 @@ class WindowPicture
     WindowPicture(const WindowPicture&) = delete;
     WindowPicture& operator=(const WindowPicture&) = delete;
 
-    void paint(HDC dc, PictureDecoder& pictures);
+    void paint(HDC dc);
 
   private:
     windowset::PictureFile file_;

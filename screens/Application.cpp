@@ -15,8 +15,6 @@
 namespace zeltir {
 namespace {
 
-const QString kIcon = qtText(windowset::kIconPicture.name);
-
 // The windows draw only the embedded Tahoma. A font configuration without the system's fonts
 // spares start-up reading the whole system font list, which costs more than building the title
 // screen does.
@@ -37,7 +35,7 @@ void addEmbeddedFont(const QString& path)
 
 void decodeIconAhead()
 {
-    decodePictureAhead(kIcon);
+    decodePictureAhead(windowset::kIconPicture);
 }
 
 void prepareApplication()
@@ -49,7 +47,7 @@ void prepareApplication()
     // Every window, control and message uses it unless it sets its own.
     QApplication::setFont(tahoma(windowset::kWindowFontPixels));
     // Not read by Qt, which would load every image plugin at start-up to make sure of the format.
-    QApplication::setWindowIcon(QPixmap::fromImage(loadPicture(kIcon)));
+    QApplication::setWindowIcon(QPixmap::fromImage(loadPicture(windowset::kIconPicture)));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

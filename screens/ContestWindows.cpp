@@ -49,7 +49,7 @@ void ContestWindows::startEarly()
     // The main window's picture, which its first paint waits for. Its decoder reads the contest
     // content first, at the decoders' lower priority, so that neither takes processor time from
     // Qt's start.
-    decodePictureAhead(qtText(windowset::windowDesign(windowset::kMainWindow).picture.name));
+    decodePictureAhead(windowset::windowDesign(windowset::kMainWindow).picture);
 }
 
 void ContestWindows::showMainWindow()

@@ -48,7 +48,7 @@ QComboBox* makeEditableCombo(QWidget* window)
 
 PictureBox* makePicture(QWidget* window, const windowset::WindowDesign& design)
 {
-    return new PictureBox(qtText(design.picture.name), design.placement, window);
+    return new PictureBox(design.picture, design.placement, window);
 }
 
 QWidget* make(QWidget* window, const windowset::WindowDesign& design, const ControlDesign& control)

@@ -1,9 +1,8 @@
 #include "PictureBox.h"
 
 #include "Geometry.h"
-#include "JpegDecoder.h"
 #include "OwnContent.h"
-#include "PngDecoder.h"
+#include "QtPicture.h"
 
 #include <QPainter>
 #include <QResource>
@@ -16,64 +15,62 @@
 namespace zeltir {
 namespace {
 
-std::map<QString, std::future<QImage>>& picturesAhead()
+using windowset::PictureFile;
+
+std::map<std::string_view, std::future<QImage>>& picturesAhead()
 {
-    static std::map<QString, std::future<QImage>> ahead;
+    static std::map<std::string_view, std::future<QImage>> ahead;
     return ahead;
 }
 
 // The contest's pictures come from the content the program carries, the icon from its resources;
 // both are read in place.
-QByteArray pictureBytes(const QString& name)
+QImage decodePicture(const PictureFile& file)
 {
-    const std::string_view content = ownPicture(name.toStdString());
+    const std::string_view content = ownPicture(file.name);
     if (!content.empty()) {
-        return QByteArray::fromRawData(content.data(), static_cast<qsizetype>(content.size()));
+        return qtPicture(content, file.format);
     }
-    return QResource(QStringLiteral(":/pictures/") + name).uncompressedData();
-}
-
-QImage decodePicture(const QString& name)
-{
-    const QByteArray data = pictureBytes(name);
-    if (name.endsWith(QStringLiteral(".bmp"))) {
-        return QImage::fromData(data, "BMP");
-    }
-    return name.endsWith(QStringLiteral(".png")) ? decodePng(data) : decodeJpeg(data);
+    const QResource resource(
+        QStringLiteral(":/pictures/") +
+        QString::fromUtf8(file.name.data(), static_cast<qsizetype>(file.name.size())));
+    const QByteArray bytes = resource.uncompressedData();
+    return qtPicture(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     file.format);
 }
 
 constexpr int kBackgroundNice = 10;
 
 // On what processor time the start-up leaves over, as the picture is wanted only at the first
 // paint. A lower priority still gets its share of a busy machine.
-QImage decodeInBackground(const QString& name)
+QImage decodeInBackground(const PictureFile& file)
 {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
-    return decodePicture(name);
+    return decodePicture(file);
 }
 
 } // namespace
 
-QImage loadPicture(const QString& name)
+QImage loadPicture(const PictureFile& file)
 {
     auto& ahead = picturesAhead();
-    const auto decoding = ahead.find(name);
+    const auto decoding = ahead.find(file.name);
     if (decoding == ahead.end()) {
-        return decodePicture(name);
+        return decodePicture(file);
     }
     QImage picture = decoding->second.get();
     ahead.erase(decoding);
     return picture;
 }
 
-void decodePictureAhead(const QString& name)
+void decodePictureAhead(const PictureFile& file)
 {
     // Qt takes the first thread that asks for its thread data as the program's main thread: that
     // must be this one, not the decoder's.
     QThread::currentThread();
     auto& ahead = picturesAhead();
-    if (!ahead.contains(name)) {
-        ahead.emplace(name, std::async(std::launch::async, decodeInBackground, name));
+    if (!ahead.contains(file.name)) {
+        ahead.emplace(file.name, std::async(std::launch::async, decodeInBackground, file));
     }
 }
 
@@ -82,14 +79,14 @@ PictureBox::PictureBox(QImage picture, Placement placement, QWidget* parent)
 {
 }
 
-PictureBox::PictureBox(QString pictureName, Placement placement, QWidget* parent)
-    : QWidget(parent), pictureName_(std::move(pictureName)), placement_(placement)
+PictureBox::PictureBox(const PictureFile& file, Placement placement, QWidget* parent)
+    : QWidget(parent), file_(file), placement_(placement)
 {
 }
 
 QImage PictureBox::picture() const
 {
-    return picture_.isNull() && !pictureName_.isEmpty() ? loadPicture(pictureName_) : picture_;
+    return picture_.isNull() && !file_.name.empty() ? loadPicture(file_) : picture_;
 }
 
 QRect PictureBox::pictureRect() const
@@ -115,7 +112,7 @@ void PictureBox::showEvent(QShowEvent* event)
 
 void PictureBox::hideEvent(QHideEvent* event)
 {
-    if (!pictureName_.isEmpty()) {
+    if (!file_.name.empty()) {
         picture_ = QImage();
     }
     QWidget::hideEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pictures.h"
 #include "WindowTable.h"
 
 #include <QImage>
@@ -7,16 +8,15 @@
 
 namespace zeltir {
 
-// The pictures the program carries, by file name in assets/ ("stage01.bmp", "title.jpg",
-// "icon.png"): the contest's from its content, the icon from its resources. JPEG pictures are
-// decoded with libjpeg-turbo, PNG with libpng, bitmaps by Qt; a picture that cannot be read is a
-// null image.
-QImage loadPicture(const QString& name);
+// The pictures the window table names ("stage01.bmp", "title.jpg", "icon.png"): the contest's from
+// its content, the icon from its resources, decoded by the shared picture code as the table says
+// they are stored (qtPicture); a picture that cannot be read is a null image.
+QImage loadPicture(const windowset::PictureFile& file);
 // Starts decoding one of them on a thread of its own at a lower priority, so that it is ready by
 // the time its window is first shown: the next loadPicture() of it waits for that decode and
 // takes its result. May be called before the QApplication exists; call it and loadPicture() from
 // one thread.
-void decodePictureAhead(const QString& name);
+void decodePictureAhead(const windowset::PictureFile& file);
 
 // A picture control. Centred: the picture is centred in the box, scaled down with its proportions
 // kept when it is larger. TopLeft: drawn at its own size from the top-left corner, clipped.
@@ -32,7 +32,7 @@ class PictureBox : public QWidget
     using Placement = windowset::PicturePlacement;
 
     PictureBox(QImage picture, Placement placement, QWidget* parent);
-    PictureBox(QString pictureName, Placement placement, QWidget* parent);
+    PictureBox(const windowset::PictureFile& file, Placement placement, QWidget* parent);
 
     // The picture; decoded afresh when the box is not showing it.
     QImage picture() const;
@@ -47,8 +47,8 @@ class PictureBox : public QWidget
   private:
     QRect placed(QSize size) const;
 
-    // Empty when the box was given its picture, which it then keeps.
-    QString pictureName_;
+    // Nameless when the box was given its picture, which it then keeps.
+    windowset::PictureFile file_{};
     QImage picture_;
     Placement placement_;
 };

@@ -1,6 +1,6 @@
 // JPEG through libjpeg-turbo, for the maker and the contest program alike.
-#include "JpegRows.h"
 #include "PictureCodec.h"
+#include "PixelRows.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -153,8 +153,7 @@ bool writeJpeg(JpegEncoder& encoder, const Image& image, int quality)
 
 } // namespace
 
-void decodeJpegRows(std::string_view file,
-                    const std::function<PixelRows(int width, int height)>& rowsFor)
+void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
 {
     JpegDecoder decoder(file);
     if (!decoder.readHeader()) {

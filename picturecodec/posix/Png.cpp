@@ -1,5 +1,6 @@
 // PNG through libpng's simplified reader.
 #include "PictureCodec.h"
+#include "PixelRows.h"
 
 #include <png.h>
 
@@ -8,32 +9,50 @@ namespace {
 
 const PictureError kDamaged("файл PNG повреждён или обрезан");
 
-} // namespace
-
-Image decodePng(std::string_view file)
+// Frees libpng's reader however the decode ends.
+struct PngReader
 {
     png_image png{};
-    png.version = PNG_IMAGE_VERSION;
+    PngReader() { png.version = PNG_IMAGE_VERSION; }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&png); }
+};
+
+} // namespace
+
+void decodePngRows(std::string_view file, const RowsFor& rowsFor)
+{
+    PngReader reader;
+    png_image& png = reader.png;
     if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) {
         throw kDamaged;
     }
     // A 16-bit file without a word on its gamma is taken as a viewer takes it (and Windows does),
     // not as linear light. Set after the header is read, which clears the flags.
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    try {
-        checkPictureSize(png.width, png.height);
-    } catch (const PictureError&) {
-        png_image_free(&png);
-        throw;
-    }
-    // With its alpha as it is, laid on white by the shared rule rather than libpng's.
+    checkPictureSize(png.width, png.height);
     png.format = PNG_FORMAT_RGBA;
-    Image image{static_cast<int>(png.width), static_cast<int>(png.height), {}};
-    image.rgb.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) {
-        png_image_free(&png);
+    const PixelRows rows = rowsFor(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (rows.first == nullptr) {
+        throw PictureError("картинке не хватает памяти");
+    }
+    if (!png_image_finish_read(&png, nullptr, rows.first, static_cast<png_int_32>(rows.stride),
+                               nullptr)) {
         throw kDamaged;
     }
+}
+
+Image decodePng(std::string_view file)
+{
+    Image image;
+    decodePngRows(file, [&image](int width, int height) {
+        image.width = width;
+        image.height = height;
+        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 4};
+    });
+    // With its alpha as it is, laid on white by the shared rule rather than libpng's.
     layOnWhite(image);
     return image;
 }

@@ -1,12 +1,21 @@
 #include "ApplicationTitle.h"
+#include "ContentPictures.h"
 #include "ControlIds.h"
+#include "OwnContent.h"
+#include "Picture.h"
 #include "Utf16.h"
 #include "WindowDriver.h"
 #include "WindowTable.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
+// clang-format off
+#include <gdiplus.h>
+#include <shlwapi.h>
+// clang-format on
 
 namespace zeltir::testing {
 namespace {
@@ -79,6 +88,79 @@ TEST(WindowSetTest, ApplicationTitleIsTheRuleOverTheFileNameWithoutItsFolder)
     for (const auto& [path, title] : cases) {
         EXPECT_EQ(win32::applicationTitle(path), title);
     }
+}
+
+// A bitmap's colours, top row first, each pixel's fourth byte left out.
+struct Colours
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+Colours coloursOf(HBITMAP bitmap)
+{
+    BITMAP facts{};
+    GetObjectW(bitmap, sizeof facts, &facts);
+    Colours colours{facts.bmWidth, facts.bmHeight < 0 ? -facts.bmHeight : facts.bmHeight, {}};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = colours.width;
+    info.bmiHeader.biHeight = -colours.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    colours.pixels.resize(static_cast<std::size_t>(colours.width) * colours.height);
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, bitmap, 0, static_cast<UINT>(colours.height), colours.pixels.data(), &info,
+              DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    for (std::uint32_t& pixel : colours.pixels) {
+        pixel &= 0xffffff;
+    }
+    return colours;
+}
+
+// What the windows showed through GDI+ before they decoded with the shared picture code.
+HBITMAP decodedByGdiPlus(std::string_view file)
+{
+    namespace flat = Gdiplus::DllExports;
+    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(file.data()),
+                                        static_cast<UINT>(file.size()));
+    Gdiplus::GpBitmap* picture = nullptr;
+    HBITMAP bitmap = nullptr;
+    if (stream && flat::GdipCreateBitmapFromStream(stream, &picture) == Gdiplus::Ok) {
+        flat::GdipCreateHBITMAPFromBitmap(picture, &bitmap, 0xFF000000);
+        flat::GdipDisposeImage(picture);
+    }
+    if (stream) {
+        stream->Release();
+    }
+    return bitmap;
+}
+
+// Every contest picture the windows show is, pixel for pixel, the one GDI+ gave them: the
+// bitmap's channel order, row order and row padding are the layer's own.
+TEST(WindowSetTest, EachPictureIsThePictureGdiPlusShowed)
+{
+    ULONG_PTR token = 0;
+    const Gdiplus::GdiplusStartupInput input;
+    ASSERT_EQ(Gdiplus::GdiplusStartup(&token, &input, nullptr), Gdiplus::Ok);
+    for (const windowset::PictureFile& file : kContentPictureFiles) {
+        SCOPED_TRACE(file.name);
+        HBITMAP before = decodedByGdiPlus(ownPicture(file.name));
+        HBITMAP now = win32::decodePicture(file);
+        ASSERT_TRUE(before);
+        ASSERT_TRUE(now);
+        const Colours expected = coloursOf(before);
+        const Colours shown = coloursOf(now);
+        DeleteObject(before);
+        DeleteObject(now);
+        EXPECT_EQ(shown.width, file.width);
+        EXPECT_EQ(shown.height, file.height);
+        EXPECT_EQ(shown.pixels, expected.pixels);
+    }
+    Gdiplus::GdiplusShutdown(token);
 }
 
 } // namespace

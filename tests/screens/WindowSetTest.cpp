@@ -2,11 +2,10 @@
 #include "Controls.h"
 #include "FormWindow.h"
 #include "FramePlacement.h"
-#include "JpegDecoder.h"
 #include "MessageWindow.h"
 #include "PictureBox.h"
-#include "PngDecoder.h"
 #include "ProgramDriver.h"
+#include "QtPicture.h"
 #include "TestAnswers.h"
 #include "WindowTable.h"
 
@@ -52,7 +51,8 @@ class WindowSetTest : public QObject
     void pictures_data();
     void pictures();
     void pictureLargerThanItsBoxIsScaledDown();
-    void unreadableJpegGivesNoPicture();
+    void unreadablePictureGivesNoPicture_data();
+    void unreadablePictureGivesNoPicture();
     void pictureDecodedAheadIsThePicture();
     void iconDecodesAsQtReadsIt();
     void messageWindow_data();
@@ -377,39 +377,54 @@ void WindowSetTest::pictureLargerThanItsBoxIsScaledDown()
     QCOMPARE(clipped.pictureRect(), QRect(0, 0, 1620, 540));
 }
 
-void WindowSetTest::unreadableJpegGivesNoPicture()
+void WindowSetTest::unreadablePictureGivesNoPicture_data()
 {
-    // libjpeg's own error handler would end the process here.
-    QFile stage(assetPath(QStringLiteral("stage02.jpg")));
-    QVERIFY(stage.open(QIODevice::ReadOnly));
-    const QByteArray whole = stage.readAll();
-    QVERIFY(!decodeJpeg(whole).isNull());
-    QVERIFY(decodeJpeg(QByteArray("not a picture")).isNull());
-    QVERIFY(decodeJpeg(QByteArray()).isNull());
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("cut");
+
+    // The picture code's own cases are its test; here a refused picture is a null image, not a
+    // half-written one, and libjpeg's own error handler would end the process.
+    for (const int stage : {1, 2}) {
+        const QByteArray file(windowset::kStagePictures[stage - 1].name.data());
+        QTest::newRow(file + ", whole") << stage << false;
+        QTest::newRow(file + ", cut in half") << stage << true;
+    }
+}
+
+void WindowSetTest::unreadablePictureGivesNoPicture()
+{
+    QFETCH(int, stage);
+    QFETCH(bool, cut);
+    const windowset::PictureFile& file = windowset::kStagePictures[stage - 1];
+    QFile picture(assetPath(name(file.name)));
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QByteArray bytes = picture.readAll();
+    if (cut) {
+        bytes.truncate(bytes.size() / 2);
+    }
+    const QImage decoded = qtPicture(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), file.format);
+    QCOMPARE(decoded.isNull(), cut);
 }
 
 void WindowSetTest::pictureDecodedAheadIsThePicture()
 {
-    const QString name = QStringLiteral("stage05.jpg");
-    decodePictureAhead(name);
-    decodePictureAhead(name);
+    const windowset::PictureFile& picture = windowset::kStagePictures[4];
+    decodePictureAhead(picture);
+    decodePictureAhead(picture);
     // The first load takes the decode begun ahead, the second decodes afresh.
-    QCOMPARE(loadPicture(name), referencePicture(name));
-    QCOMPARE(loadPicture(name), referencePicture(name));
+    QCOMPARE(loadPicture(picture), referencePicture(name(picture.name)));
+    QCOMPARE(loadPicture(picture), referencePicture(name(picture.name)));
 }
 
 void WindowSetTest::iconDecodesAsQtReadsIt()
 {
-    QFile icon(QStringLiteral(":/pictures/icon.png"));
-    QVERIFY(icon.open(QIODevice::ReadOnly));
-    const QByteArray whole = icon.readAll();
-    const QImage decoded = decodePng(whole);
+    // With its alpha, which the window system lays on what lies below the icon.
+    const QImage decoded = loadPicture(windowset::kIconPicture);
     QCOMPARE(decoded.size(), QSize(32, 32));
     QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32),
-             QImage(icon.fileName()).convertToFormat(QImage::Format_ARGB32));
-    QVERIFY(decodePng(whole.left(whole.size() / 2)).isNull());
-    QVERIFY(decodePng(QByteArray("not a picture")).isNull());
-    QVERIFY(decodePng(QByteArray()).isNull());
+             QImage(QStringLiteral(":/pictures/icon.png")).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(decoded.hasAlphaChannel());
 }
 
 void WindowSetTest::messageWindow_data()

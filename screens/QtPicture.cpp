@@ -1,7 +1,7 @@
-#include "JpegDecoder.h"
+#include "QtPicture.h"
 
-#include "JpegRows.h"
 #include "PictureCodec.h"
+#include "ProgramPicture.h"
 
 #include <cstdint>
 #include <sys/mman.h>
@@ -25,21 +25,22 @@ void mapInAtOnce(unsigned char* data, std::size_t size)
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& data)
+QImage qtPicture(std::string_view file, windowset::PictureFormat format)
 {
+    const QImage::Format layout = pictures::layoutOf(format) == pictures::PixelLayout::Rgba
+                                      ? QImage::Format_RGBA8888
+                                      : QImage::Format_RGB888;
     QImage image;
     try {
-        pictures::decodeJpegRows(
-            std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
-            [&image](int width, int height) {
-                image = QImage(width, height, QImage::Format_RGB888);
-                if (image.isNull()) {
-                    return pictures::PixelRows{nullptr, 0};
-                }
-                mapInAtOnce(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
-                return pictures::PixelRows{image.bits(),
-                                           static_cast<std::size_t>(image.bytesPerLine())};
-            });
+        pictures::decodeProgramPicture(file, format, [&image, layout](int width, int height) {
+            image = QImage(width, height, layout);
+            if (image.isNull()) {
+                return pictures::PixelRows{nullptr, 0};
+            }
+            mapInAtOnce(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
+            return pictures::PixelRows{image.bits(),
+                                       static_cast<std::size_t>(image.bytesPerLine())};
+        });
     } catch (const pictures::PictureError&) {
         return {};
     }

@@ -1,0 +1,127 @@
+// JPEG and PNG read through the Windows Imaging Component, which every Windows from 7 on has.
+#include "PictureCodec.h"
+#include "PixelRows.h"
+#include "Wic.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace zeltir::pictures {
+namespace {
+
+// Decodes the file's first frame as 8-bit blue, green, red and alpha, and gives each pixel's
+// four bytes, in that order, to `put` with the place its pixel goes to. The file must be of the
+// container format given: WIC would read any format it knows.
+template <typename Put>
+void decodeWithWic(std::string_view file, const GUID& container, const char* damaged,
+                   const RowsFor& rowsFor, std::size_t bytesPerPixel, Put put)
+{
+    Com<IWICStream> stream;
+    check(factory()->CreateStream(stream.out()), damaged);
+    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
+                                       static_cast<DWORD>(file.size())),
+          damaged);
+    Com<IWICBitmapDecoder> decoder;
+    check(factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                             decoder.out()),
+          damaged);
+    GUID format{};
+    check(decoder->GetContainerFormat(&format), damaged);
+    if (format != container) {
+        throw PictureError(damaged);
+    }
+    Com<IWICBitmapFrameDecode> frame;
+    check(decoder->GetFrame(0, frame.out()), damaged);
+    UINT width = 0;
+    UINT height = 0;
+    check(frame->GetSize(&width, &height), damaged);
+    if (width == 0 || height == 0) {
+        throw PictureError(damaged);
+    }
+    checkPictureSize(width, height);
+    Com<IWICFormatConverter> converter;
+    check(factory()->CreateFormatConverter(converter.out()), damaged);
+    check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
+                                nullptr, 0, WICBitmapPaletteTypeCustom),
+          damaged);
+    const PixelRows rows = rowsFor(static_cast<int>(width), static_cast<int>(height));
+    if (rows.first == nullptr) {
+        throw PictureError("картинке не хватает памяти");
+    }
+    // A band of rows at a time, so that only the picture itself takes memory the size of it.
+    constexpr UINT kBandRows = 64;
+    std::vector<BYTE> bgra(static_cast<std::size_t>(width) * 4 * kBandRows);
+    for (UINT top = 0; top < height; top += kBandRows) {
+        const UINT count = std::min(kBandRows, height - top);
+        const WICRect band{0, static_cast<INT>(top), static_cast<INT>(width),
+                           static_cast<INT>(count)};
+        check(converter->CopyPixels(&band, width * 4, width * 4 * count, bgra.data()), damaged);
+        for (UINT y = 0; y < count; ++y) {
+            std::uint8_t* out = rows.first + (top + y) * rows.stride;
+            const BYTE* in = bgra.data() + static_cast<std::size_t>(y) * width * 4;
+            for (UINT x = 0; x < width; ++x, in += 4, out += bytesPerPixel) {
+                put(in, out);
+            }
+        }
+    }
+}
+
+// With its alpha as it is, laid on white by the shared rule.
+void onWhiteRgb(const BYTE* bgra, std::uint8_t* rgb)
+{
+    for (const std::size_t channel : {2, 1, 0}) {
+        *rgb++ = onWhite(bgra[channel], bgra[3]);
+    }
+}
+
+void straightRgba(const BYTE* bgra, std::uint8_t* rgba)
+{
+    rgba[0] = bgra[2];
+    rgba[1] = bgra[1];
+    rgba[2] = bgra[0];
+    rgba[3] = bgra[3];
+}
+
+Image decodeImage(std::string_view file, const GUID& container, const char* damaged)
+{
+    Image image;
+    decodeWithWic(
+        file, container, damaged,
+        [&image](int width, int height) {
+            image.width = width;
+            image.height = height;
+            image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                             3);
+            return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 3};
+        },
+        3, onWhiteRgb);
+    return image;
+}
+
+const char* const kDamagedJpeg = "файл JPEG повреждён или обрезан";
+const char* const kDamagedPng = "файл PNG повреждён или обрезан";
+
+} // namespace
+
+Image decodeJpeg(std::string_view file)
+{
+    return decodeImage(file, GUID_ContainerFormatJpeg, kDamagedJpeg);
+}
+
+Image decodePng(std::string_view file)
+{
+    return decodeImage(file, GUID_ContainerFormatPng, kDamagedPng);
+}
+
+void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
+{
+    decodeWithWic(file, GUID_ContainerFormatJpeg, kDamagedJpeg, rowsFor, 3, onWhiteRgb);
+}
+
+void decodePngRows(std::string_view file, const RowsFor& rowsFor)
+{
+    decodeWithWic(file, GUID_ContainerFormatPng, kDamagedPng, rowsFor, 4, straightRgba);
+}
+
+} // namespace zeltir::pictures
