@@ -1,7 +1,5 @@
 #include "OwnFile.h"
 
-#include "OwnProgram.h"
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -9,7 +7,9 @@
 
 namespace zeltir {
 
-OwnFile::OwnFile() : handle_(::open(ownProgramFile().c_str(), O_RDONLY | O_CLOEXEC)) {}
+// Opened through the link rather than by its path: the link is the running image itself, even when a
+// new package has replaced or removed the file at that path since the program started.
+OwnFile::OwnFile() : handle_(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC)) {}
 
 OwnFile::~OwnFile()
 {
