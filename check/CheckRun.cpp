@@ -51,7 +51,10 @@ CheckRun::CheckRun(const ResultFileOptions& options, const LayerFacts& layer,
     : options_(options), who_(whoRuns())
 {
     std::error_code error;
-    const fs::path full = fs::absolute(options.folder, error);
+    fs::path full = fs::absolute(options.folder, error);
+    if (full.filename() == ".") {
+        full = full.parent_path();
+    }
     folderText_ = pathText(error ? options.folder : full);
 
     const std::string probe = probeFileName(who_.pc);

@@ -78,11 +78,18 @@ fs::path pathOfText(std::string_view text)
 
 std::string probeFileName(std::string_view pc)
 {
+    // Letters and digits as they are, every other byte as "_" and its hex, so that no two PCs'
+    // names meet in one probe, whatever letters they use.
+    constexpr char kHex[] = "0123456789abcdef";
     std::string name = "zeltir-check-";
     for (const char c : pc) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '-' || c == '_';
-        name += plain ? c : '_';
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '-') {
+            name += c;
+        } else {
+            name += {'_', kHex[byte >> 4], kHex[byte & 0xF]};
+        }
     }
     return name + ".probe";
 }
