@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckLine.h"
+#include "ResultLine.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace zeltir::check {
 
 // The file in the checked folder that gathers one report line per check run.
-inline constexpr std::string_view kReportFileName = "zeltir-check.txt";
+inline constexpr std::string_view kReportFileName = kCheckReportFileName;
 
 // Who ran the check, where and when.
 struct ReportFacts
