@@ -7,6 +7,7 @@
 #include "StageAnswers.h"
 #include "Windows1251.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -181,10 +182,13 @@ int tryLockOnce(const std::vector<std::string>& arguments)
 std::span<const PublicCode> publicCodes()
 {
     // The default is kept reversed, as the maker keeps it: the secret scan looks for the build's
-    // master code, by default this one, in every program the build makes.
+    // master code, by default this one, in every program the build makes. Read through a
+    // volatile pointer, so the compiler cannot fold the reversal into the code's own bytes.
     static const std::string kDefault = [] {
-        const std::string_view reversed = ZELTIR_DEFAULT_MASTER_CODE_REVERSED;
-        return std::string(reversed.rbegin(), reversed.rend());
+        const char* volatile reversed = ZELTIR_DEFAULT_MASTER_CODE_REVERSED;
+        std::string code(reversed);
+        std::reverse(code.begin(), code.end());
+        return code;
     }();
     static const std::array<PublicCode, 2> kCodes = {PublicCode{kDefault, false},
                                                      PublicCode{kSampleMasterCode, true}};

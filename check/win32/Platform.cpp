@@ -71,14 +71,14 @@ SystemFacts systemFacts()
     OSVERSIONINFOEXW version{};
     version.dwOSVersionInfoSize = sizeof version;
     using GetVersion = LONG(WINAPI*)(OSVERSIONINFOEXW*);
-    if (const auto get = reinterpret_cast<GetVersion>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")))) {
+    if (const auto get = reinterpret_cast<GetVersion>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")))) {
         get(&version);
     }
     constexpr VersionName kNames[] = {
         {6, 0, "Vista"}, {6, 1, "7"}, {6, 2, "8"}, {6, 3, "8.1"}, {10, 0, "10"}};
-    std::string name = std::to_string(version.dwMajorVersion) + "." +
-                       std::to_string(version.dwMinorVersion);
+    std::string name =
+        std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion);
     for (const VersionName& known : kNames) {
         if (known.major == version.dwMajorVersion && known.minor == version.dwMinorVersion) {
             name = known.name;
@@ -92,10 +92,10 @@ SystemFacts systemFacts()
         text += " SP" + std::to_string(version.wServicePackMajor);
     }
     text += " (сборка " + std::to_string(version.dwBuildNumber) + ")";
-    const bool supported =
-        version.dwMajorVersion > 6 ||
-        (version.dwMajorVersion == 6 &&
-         (version.dwMinorVersion > 1 || (version.dwMinorVersion == 1 && version.wServicePackMajor >= 1)));
+    const bool supported = version.dwMajorVersion > 6 ||
+                           (version.dwMajorVersion == 6 &&
+                            (version.dwMinorVersion > 1 ||
+                             (version.dwMinorVersion == 1 && version.wServicePackMajor >= 1)));
     return {text, supported};
 }
 
@@ -140,7 +140,8 @@ fs::path ownProgram()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
             return path;
