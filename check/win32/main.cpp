@@ -1,6 +1,7 @@
 // zeltir-check.exe. Started as participants start zeltir.exe (a double-click in the result
 // folder, or a shortcut with that working folder) it checks the working folder and shows the
 // outcome in one window; from a console with a folder it checks that folder and prints it.
+#include "CheckWindow.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "LayerFacts.h"
@@ -30,6 +31,7 @@ CheckOutcome checkFolder(const std::filesystem::path& folder)
     return run.finish(clock.facts());
 }
 
+// What a start from Explorer with a wrong call, or asking for help, is told.
 int showWindow(const std::string& text, UINT icon, int exitCode)
 {
     MessageBoxW(nullptr, widen(text).c_str(), kTitle, MB_OK | icon);
@@ -51,12 +53,8 @@ int wmain(int argc, wchar_t** argv)
     switch (call.kind) {
     case Call::Kind::TryLock:
         return tryLockOnce(call.rest);
-    case Call::Kind::Window: {
-        const CheckOutcome outcome = checkFolder(".");
-        return showWindow(outcomeText(outcome),
-                          outcome.exitCode == kNoFault ? MB_ICONINFORMATION : MB_ICONWARNING,
-                          outcome.exitCode);
-    }
+    case Call::Kind::Window:
+        return runCheckWindow(".");
     case Call::Kind::Help:
         if (fromExplorer) {
             return showWindow(usage, MB_ICONINFORMATION, kNoFault);
@@ -70,10 +68,7 @@ int wmain(int argc, wchar_t** argv)
     case Call::Kind::Console:
         if (fromExplorer) {
             // A folder dropped on the program's icon.
-            const CheckOutcome outcome = checkFolder(call.folder);
-            return showWindow(outcomeText(outcome),
-                              outcome.exitCode == kNoFault ? MB_ICONINFORMATION : MB_ICONWARNING,
-                              outcome.exitCode);
+            return runCheckWindow(call.folder);
         }
         break;
     }

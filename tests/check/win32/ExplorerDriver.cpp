@@ -5,6 +5,7 @@
 // probe is left.
 //
 //   check_explorer_driver CHECK ZELTIR
+#include "CheckWindowIds.h"
 #include "ChildProgram.h"
 #include "TempFolder.h"
 
@@ -18,6 +19,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using zeltir::check::kCloseId;
+using zeltir::check::kFingerprintId;
+using zeltir::check::kLinesId;
+using zeltir::check::kNoteId;
+using zeltir::check::kVerdictId;
 using zeltir::testing::ChildProgram;
 using zeltir::testing::fail;
 
@@ -64,22 +70,34 @@ void placeProgram(const fs::path& folder, const fs::path& zeltir, const std::str
     }
 }
 
+// The window's control's text, once the clock check is done.
+std::string finishedText(HWND window, int id)
+{
+    zeltir::testing::waitFor("the check to finish", [window] {
+        return !zeltir::testing::textOf(GetDlgItem(window, kVerdictId)).starts_with("Идёт");
+    });
+    return zeltir::testing::textOf(GetDlgItem(window, id));
+}
+
 void doubleClicked(const fs::path& check, const fs::path& folder, const Start& start)
 {
     const ChildProgram program =
         ChildProgram::openedByExplorer(check.wstring(), L"", folder.wstring());
-    const HWND box = program.messageBox();
-    // The box may be found before its texts are set.
-    zeltir::testing::waitFor("the window's texts", [box] {
-        return !zeltir::testing::textOf(GetDlgItem(box, 0xFFFF)).empty();
+    const HWND window = program.window("the check's window", [](HWND window) {
+        return zeltir::testing::textOf(window) == "Проверка ПК перед зельтиром";
     });
-    const std::string title = zeltir::testing::textOf(box);
-    const std::string message = zeltir::testing::textOf(GetDlgItem(box, 0xFFFF));
-    PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
-    if (title != "Проверка ПК перед зельтиром") {
-        fail("the window's title is " + title);
+    // The lines are there while the clock runs, the verdict and the report's note after it.
+    const std::string said = finishedText(window, kVerdictId) + "\n" +
+                             finishedText(window, kFingerprintId) + "\n" +
+                             finishedText(window, kLinesId) + finishedText(window, kNoteId);
+    PostMessageW(GetDlgItem(window, kCloseId), BM_CLICK, 0, 0);
+    std::string text;
+    for (const char c : said) {
+        if (c != '\r') {
+            text += c;
+        }
     }
-    expectSaid(message, start.says);
+    expectSaid(text, start.says);
     if (const DWORD exitCode = program.waitForExit(); exitCode != 1) {
         fail("exit code " + std::to_string(exitCode));
     }
@@ -118,13 +136,13 @@ int drive(const fs::path& check, const fs::path& zeltir)
     const Start starts[] = {
         {"double-clicked beside the build's zeltir.exe",
          "build",
-         {"Есть проблемы: 1\nОтпечаток зельтира: ", "✓ Запись: строка записана так же",
+         {"Есть проблемы: 1\nОтпечаток: ", "✓ Запись: строка записана так же",
           "✓ Блокировки: пока файл пишется", "! Шрифт: системного Tahoma нет",
           "✓ Часы: 10 тиков за 10 с", "✗ Зельтир: zeltir.exe открывается общим кодом",
           "✓ Система: Windows", "Отчёт дописан в zeltir-check.txt"}},
         {"double-clicked beside no zeltir.exe",
          "none",
-         {"Есть проблемы: 1\n\n", "В этой папке нет zeltir.exe",
+         {"Есть проблемы: 1\n\n! Результаты", "В этой папке нет zeltir.exe",
           "✗ Зельтир: zeltir.exe не найден"}},
         {"double-clicked beside a damaged zeltir.exe",
          "damaged",
