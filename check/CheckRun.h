@@ -39,6 +39,8 @@ class CheckRun
 
     // The lines so far, in the window's order, the clock's still missing.
     const std::vector<CheckLine>& lines() const { return lines_; }
+    // The contest program's fingerprint; empty when it could not be read.
+    const std::string& fingerprint() const { return fingerprint_; }
 
     CheckOutcome finish(const ClockFacts& clock) const;
 

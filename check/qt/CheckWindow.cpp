@@ -37,15 +37,14 @@ QFont sized(QFont font, int pixels, bool bold)
 CheckWindow::CheckWindow(const CheckRun& run)
     : run_(run), clock_([] { return TickSchedule::Clock::now(); }),
       verdict_(new QLabel(QStringLiteral("Идёт проверка часов, %1 с…").arg(ClockWatch::kSeconds))),
-      fingerprint_(new QLabel), lines_(new QLabel), note_(new QLabel)
+      fingerprint_(new QLabel), lines_(new QTextBrowser), note_(new QLabel)
 {
     setWindowTitle(QStringLiteral("Проверка ПК перед зельтиром"));
     verdict_->setFont(sized(font(), 22, true));
     fingerprint_->setFont(sized(font(), 36, true));
     fingerprint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lines_->setWordWrap(true);
-    lines_->setTextFormat(Qt::RichText);
-    lines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Scrolled rather than cut where the texts are longer than the screen allows.
+    lines_->setMinimumSize(720, 380);
     note_->setWordWrap(true);
     auto* close = new QPushButton(QStringLiteral("Закрыть"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -55,7 +54,6 @@ CheckWindow::CheckWindow(const CheckRun& run)
         layout->addWidget(widget);
     }
     layout->addWidget(close, 0, Qt::AlignRight);
-    setMinimumWidth(640);
     showLines(run_.lines());
 
     timer_.setSingleShot(true);
@@ -66,11 +64,11 @@ CheckWindow::CheckWindow(const CheckRun& run)
 
 void CheckWindow::showLines(const std::vector<CheckLine>& lines)
 {
-    const std::string fingerprint = outcome_ ? outcome_->fingerprint : "";
+    const std::string& fingerprint = run_.fingerprint();
     fingerprint_->setText(
         fingerprint.empty() ? QString() : QStringLiteral("Отпечаток: ") + qtText(fingerprint));
     fingerprint_->setVisible(!fingerprint.empty());
-    lines_->setText(linesHtml(lines));
+    lines_->setHtml(linesHtml(lines));
 }
 
 void CheckWindow::wake()

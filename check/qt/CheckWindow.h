@@ -3,6 +3,7 @@
 #include "CheckRun.h"
 
 #include <QLabel>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -30,7 +31,7 @@ class CheckWindow : public QWidget
     QTimer timer_;
     QLabel* verdict_;
     QLabel* fingerprint_;
-    QLabel* lines_;
+    QTextBrowser* lines_;
     QLabel* note_;
     std::optional<CheckOutcome> outcome_;
 };

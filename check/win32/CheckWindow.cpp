@@ -144,7 +144,7 @@ HWND CheckWindow::control(const wchar_t* kind, DWORD style, int id, int top, int
 
 void CheckWindow::showLines(const std::vector<CheckLine>& lines)
 {
-    const std::string fingerprint = outcome_ ? outcome_->fingerprint : "";
+    const std::string& fingerprint = run_.fingerprint();
     SetWindowTextW(GetDlgItem(window_, kFingerprintId),
                    fingerprint.empty() ? L"" : widen("Отпечаток: " + fingerprint).c_str());
     SetWindowTextW(GetDlgItem(window_, kLinesId), editText(progressText(lines)).c_str());
