@@ -94,8 +94,9 @@ CheckOutcome CheckRun::finish(const ClockFacts& clock) const
         outcome.reportKept = true;
         outcome.reportNote = "Отчёт дописан в " + std::string(kReportFileName) + " в этой папке.";
     } catch (const IoError& error) {
-        outcome.reportNote = "Отчёт не сохранён: в папку нельзя записать " +
-                             std::string(kReportFileName) + " (" + error.reportText() + ").";
+        outcome.reportNote = "Отчёт не сохранён: не удалось записать " +
+                             std::string(kReportFileName) +
+                             " в эту папку: " + failureReason(error.code()) + ".";
     }
     return outcome;
 }

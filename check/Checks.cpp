@@ -10,8 +10,9 @@ std::string megabytes(std::uint64_t bytes)
     return std::to_string(bytes / (1024 * 1024)) + " МБ";
 }
 
-// The system's reason for a failed file step, in the writer's codes.
-std::string reason(int code)
+} // namespace
+
+std::string failureReason(int code)
 {
     switch (code) {
     case kAccessDenied:
@@ -30,8 +31,6 @@ std::string reason(int code)
         return "ошибка системы: " + ioErrorMessage(code);
     }
 }
-
-} // namespace
 
 CheckLine folderLine(const FolderFacts& facts)
 {
@@ -75,7 +74,7 @@ CheckLine probeLine(const ProbeFacts& facts)
                        : facts.failedStep == Step::ReadBack ? "прочитать записанное"
                                                             : "удалить пробный файл";
     return {"запись", Mark::Failure,
-            std::string("Запись: не удалось ") + step + ": " + reason(facts.code) +
+            std::string("Запись: не удалось ") + step + ": " + failureReason(facts.code) +
                 ". Результаты здесь не сохранятся: дайте учётной записи участников право "
                 "записи в эту папку или выберите другую"};
 }
@@ -136,8 +135,13 @@ CheckLine fontLine(const FontFacts& facts)
     if (!facts.systemExpected) {
         return {"шрифт", Mark::Ok, "Шрифт: Tahoma, встроенный в программу"};
     }
+    if (facts.system && facts.systemBold) {
+        return {"шрифт", Mark::Ok, "Шрифт: системный Tahoma, обычный и жирный"};
+    }
     if (facts.system) {
-        return {"шрифт", Mark::Ok, "Шрифт: системный Tahoma"};
+        return {"шрифт", Mark::Warning,
+                "Шрифт: системный Tahoma без жирного начертания, жирный текст будет утолщённым "
+                "обычным. Установите Tahoma Bold, если нужен вид как на остальных ПК"};
     }
     return {"шрифт", Mark::Warning,
             "Шрифт: системного Tahoma нет, окна возьмут шрифт, встроенный в программу "

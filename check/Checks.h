@@ -11,6 +11,9 @@
 // only word them.
 namespace zeltir::check {
 
+// The system's reason for a failed file step, given in the result writer's codes, in Russian.
+std::string failureReason(int code);
+
 // Where the results go: the working folder, as participants' runs will see it.
 struct FolderFacts
 {
@@ -88,6 +91,9 @@ struct FontFacts
     bool system = false;
     // Whether the system's Tahoma matters at all: Linux always draws the carried face.
     bool systemExpected = true;
+    // Whether the system's Tahoma has a bold face of its own; where not, bold texts are the
+    // regular face emboldened.
+    bool systemBold = true;
 };
 CheckLine fontLine(const FontFacts& facts);
 

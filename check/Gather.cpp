@@ -146,7 +146,7 @@ LockFacts checkLocks(const ResultFileOptions& options, const std::string& probeN
         }
         whileHeld = second(arguments);
     } catch (const IoError& error) {
-        return {Outcome::NotTried, "файл не открылся: " + ioErrorMessage(error.code())};
+        return {Outcome::NotTried, "пробный файл не открылся: " + failureReason(error.code())};
     }
     if (whileHeld == kGotLock) {
         return {Outcome::LetIn, {}};

@@ -55,10 +55,14 @@ int main(int argc, char* argv[])
         return kWrongCall;
     case Call::Kind::Console:
         if (!hasDisplay()) {
-            return runOnConsole(call.folder, LayerFacts{{}, FontFacts{false, false}});
+            return runOnConsole(call.folder, LayerFacts{{}, FontFacts{false, false, false}});
         }
         break;
     case Call::Kind::Window:
+        if (!hasDisplay()) {
+            // Started from a terminal with no desktop: the outcome goes to it.
+            return runOnConsole(".", LayerFacts{{}, FontFacts{false, false, false}});
+        }
         break;
     }
     // Whole-factor scaling only, as zeltir asks: the program's own rule scales by the rest.

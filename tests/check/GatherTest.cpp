@@ -159,7 +159,7 @@ TEST(ClockWatch, CountsTicksLateTicksAndLostSeconds)
     EXPECT_EQ(late.lost(), 0);
 }
 
-const LayerFacts kLayer{{true, 1920, 1040, 96, 100, false}, {true, true}};
+const LayerFacts kLayer{{true, 1920, 1040, 96, 100, false}, {true, true, true}};
 
 TEST(CheckRun, RemovesALeftProbeLeavesNoneAndAppendsOneReportLinePerRun)
 {
@@ -197,8 +197,9 @@ TEST(CheckRun, SaysNoReportWasKeptWhereTheFolderTakesNoFile)
     const CheckOutcome outcome =
         CheckRun({folder.path()}, kLayer, checkProgram()).finish({10, 10, 0});
     EXPECT_FALSE(outcome.reportKept);
-    EXPECT_EQ(outcome.reportNote, "Отчёт не сохранён: в папку нельзя записать zeltir-check.txt "
-                                  "(File access denied.).");
+    EXPECT_EQ(outcome.reportNote, "Отчёт не сохранён: не удалось записать zeltir-check.txt в эту "
+                                  "папку: нет доступа (запись запрещена этой учётной записи или "
+                                  "диск только для чтения).");
     EXPECT_EQ(outcome.exitCode, 1); // the contest program is missing
 }
 

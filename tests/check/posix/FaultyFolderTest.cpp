@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 using testing::SmallDisk;
 using testing::TempFolder;
 
-const LayerFacts kLayer{{true, 1920, 1040, 96, 100, false}, {false, false}};
+const LayerFacts kLayer{{true, 1920, 1040, 96, 100, false}, {false, false, false}};
 
 CheckOutcome checkOf(const fs::path& folder)
 {
