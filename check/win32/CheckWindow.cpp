@@ -1,5 +1,6 @@
 #include "CheckWindow.h"
 
+#include "DisplayFacts.h"
 #include "LayerFacts.h"
 #include "ResourceIds.h"
 #include "Utf16.h"
@@ -195,7 +196,7 @@ LRESULT CheckWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int runCheckWindow(const std::filesystem::path& folder)
 {
-    const LayerFacts layer = win32LayerFacts();
+    const LayerFacts layer = win32LayerFacts(zeltir::win32::readDisplay());
     const CheckRun run({folder}, layer, ownSecondProcess());
     CheckWindow window(run, layer.screen.dpi);
     window.create();

@@ -32,12 +32,11 @@ bool systemTahomaBold()
 
 } // namespace
 
-LayerFacts win32LayerFacts()
+LayerFacts win32LayerFacts(const windowset::Display& display)
 {
     const bool bold = systemTahomaBold();
     // Added where the system has none, as the program adds it before measuring.
     const win32::EmbeddedFonts fonts;
-    const windowset::Display display = win32::readDisplay();
     const windowset::Layout layout =
         windowset::layOut(display, {win32::tahomaTextHeight, win32::frameMargins});
     return {{true, display.workArea.width, display.workArea.height, display.dpi,

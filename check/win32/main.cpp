@@ -4,6 +4,7 @@
 #include "CheckWindow.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "DisplayFacts.h"
 #include "LayerFacts.h"
 #include "Utf16.h"
 
@@ -22,7 +23,7 @@ constexpr const wchar_t* kTitle = L"Проверка ПК перед зельт�
 
 CheckOutcome checkFolder(const std::filesystem::path& folder)
 {
-    const CheckRun run({folder}, win32LayerFacts(), ownSecondProcess());
+    const CheckRun run({folder}, win32LayerFacts(zeltir::win32::readDisplay()), ownSecondProcess());
     ClockWatch clock([] { return zeltir::TickSchedule::Clock::now(); });
     while (!clock.done()) {
         std::this_thread::sleep_for(clock.sleep());
