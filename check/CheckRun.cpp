@@ -67,8 +67,11 @@ CheckRun::CheckRun(const ResultFileOptions& options, const LayerFacts& layer,
             : checkLocks(options, probe, second);
     removeProbe(options.folder, probe, probeFacts);
 
-    const ContestFacts contest =
-        checkContest(contestProgram(options.folder), std::string(contestProgramName()));
+    // Named by its full path when it is not the folder's own (Linux's installed zeltir).
+    const fs::path program = contestProgram(options.folder);
+    const ContestFacts contest = checkContest(program, program.parent_path() == options.folder
+                                                           ? std::string(contestProgramName())
+                                                           : pathText(program));
     fingerprint_ = contest.fingerprint;
     lines_ = {folderLine(folderFacts(options.folder, folderText_)),
               probeLine(probeFacts),
