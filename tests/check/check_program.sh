@@ -47,7 +47,7 @@ for call in "a b" "--bogus" "$work/none"; do
 done
 
 # From a console on a small screen: the build's own zeltir opens with the default code. The check
-# is stopped for 2.5 s while its clock runs, so it loses two seconds.
+# is stopped for 2.5 s while its clock runs, so it loses a second or two.
 room="$work/Кабинет 12"
 mkdir "$room"
 cp "$zeltir" "$room/zeltir"
@@ -64,7 +64,8 @@ code=$?
 set -e
 [[ $code == 1 ]] || fail "exit code $code, not 1"
 head -n 1 "$work/out" | grep -qx 'Есть проблемы: 1' || fail "verdict: $(cat "$work/out")"
-grep -q '^! Часы: 8 тиков за 10 с, потеряно секунд: 2' "$work/out" || fail "$(cat "$work/out")"
+# Two or three due times pass while it is stopped, as the check's start took more or less time.
+grep -qE '^! Часы: [89] тиков за 10 с, потеряно секунд: [12]\.' "$work/out" || fail "$(cat "$work/out")"
 grep -q '^! Экран: рабочая область 1024 × 600, 96 dpi; окна уменьшены до' "$work/out" ||
     fail "$(cat "$work/out")"
 grep -q '^✗ Зельтир: zeltir открывается общим кодом' "$work/out" || fail "$(cat "$work/out")"
