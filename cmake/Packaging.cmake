@@ -7,7 +7,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A participant registers and solves twenty picture puzzles against a one-hour\n"
     "clock; each run appends one line to the school's result file.\n"
     "zeltir-maker makes an organiser's own contest from a folder of pictures and\n"
-    "answers; zeltir-standings ranks the collected result files.")
+    "answers; zeltir-check checks each school PC the day before; zeltir-standings\n"
+    "ranks the collected result files.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@ struct ResultFileOptions
 {
     std::filesystem::path folder = ".";
     std::chrono::milliseconds lockWait{5000};
+    // A planted fault, for tests: the folder takes no locks, as a network share without lock
+    // support. On Linux the lock call fails with ENOLCK; on Windows the file is opened with a
+    // share mode that lets other writers in.
+    bool plantNoLocks = false;
 };
 
 // Appends one record (the bytes exactly as given, a whole line with its CR LF) to the file
@@ -26,9 +31,31 @@ struct ResultFileOptions
 //   writer killed part-way, or a last line typed without its line end), lineBreakBefore() is
 //   written first, in the same write, so that the record stands on a line of its own.
 // - The record is on the disk when this returns. If any step fails an IoError is thrown and,
-//   while the lock is still held, the file is cut back to where this call's write began.
+//   while the lock is still held, the file is cut back to where this call's write began. On a
+//   share without locks it is cut back only while nothing follows this call's own bytes, so a
+//   failed write leaves no part of a line where no other writer has appended after it.
 void appendRecord(const ResultFileOptions& options, const std::string& fileName,
                   std::string_view record);
+
+// A result file opened and locked exactly as appendRecord opens and locks it, held until this is
+// destroyed: what the organisers' check holds while a second process tries the same lock. Throws
+// IoError as appendRecord does: another writer holding the lock past `lockWait` gives code 32.
+class HeldResultFile
+{
+  public:
+    HeldResultFile(const ResultFileOptions& options, const std::string& fileName);
+    ~HeldResultFile();
+    HeldResultFile(const HeldResultFile&) = delete;
+    HeldResultFile& operator=(const HeldResultFile&) = delete;
+
+    // False where the system said the folder takes no locks: the file is open but other writers
+    // are not kept out.
+    bool locked() const { return locked_; }
+
+  private:
+    std::intptr_t handle_;
+    bool locked_ = false;
+};
 
 // What goes before a record so that it starts a line, given the last two bytes of the file
 // (fewer when the file is shorter): nothing after CR LF or in an empty file, else CR LF.

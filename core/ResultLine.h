@@ -31,6 +31,10 @@ inline constexpr std::string_view kTimedOutStatus = "   Время истекл�
 inline constexpr std::string_view kResultFilePrefix = "res_loc_";
 inline constexpr std::string_view kResultFileSuffix = ".txt";
 
+// The organisers' check keeps its report beside the result files, under this name; the standings
+// tool passes it over, even when it is given by name.
+inline constexpr std::string_view kCheckReportFileName = "zeltir-check.txt";
+
 // What the registration window holds at the moment the line is written.
 struct ParticipantFields
 {

@@ -28,9 +28,9 @@ bool systemHasTahoma()
 
 } // namespace
 
-EmbeddedFonts::EmbeddedFonts()
+EmbeddedFonts::EmbeddedFonts() : system_(systemHasTahoma())
 {
-    if (systemHasTahoma()) {
+    if (system_) {
         return;
     }
     HRSRC resource = FindResourceW(nullptr, L"tahoma.ttf", MAKEINTRESOURCEW(10) /* RT_RCDATA */);

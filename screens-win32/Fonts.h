@@ -20,7 +20,11 @@ class EmbeddedFonts
     EmbeddedFonts(const EmbeddedFonts&) = delete;
     EmbeddedFonts& operator=(const EmbeddedFonts&) = delete;
 
+    // Whether the windows draw in the system's own Tahoma rather than the face carried.
+    bool usesSystemTahoma() const { return system_; }
+
   private:
+    bool system_ = false;
     HANDLE added_ = nullptr;
 };
 

@@ -75,6 +75,10 @@ ReadResult readInputs(const std::vector<std::string>& inputs)
             for (const fs::path& file : resultFilesIn(path, result)) {
                 readOnce(file);
             }
+        } else if (path.filename() == kCheckReportFileName) {
+            // The organisers' check's report lies beside the result files, so it is often
+            // given with them ("*.txt", or all of a folder's files dropped on the program).
+            continue;
         } else if (fs::exists(path, error)) {
             readOnce(path);
         } else {

@@ -28,8 +28,19 @@ class FileHandle
             ::CloseHandle(handle_);
         }
     }
+    FileHandle(FileHandle&& other) noexcept : handle_(other.handle_)
+    {
+        other.handle_ = INVALID_HANDLE_VALUE;
+    }
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
+
+    HANDLE release()
+    {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return handle;
+    }
 
     HANDLE get() const { return handle_; }
 
@@ -73,17 +84,19 @@ std::wstring fullPath(const std::filesystem::path& folder, const std::string& fi
 }
 
 // Opens the file for appending, creating it when it is missing, with a share mode that lets
-// other programs read it but not write it. While another program holds it, retries until the
-// wait is over, then fails with code 32.
-FileHandle openForAppending(const std::wstring& path, std::chrono::milliseconds wait)
+// other programs read it but not write it: the writer's lock. While another program holds it,
+// retries until the wait is over, then fails with code 32.
+FileHandle openForAppending(const std::wstring& path, const ResultFileOptions& options)
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto deadline = std::chrono::steady_clock::now() + options.lockWait;
+    // The planted fault of a share without locks: nothing keeps other writers out.
+    const DWORD share = options.plantNoLocks ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ;
     for (;;) {
         // Write access as well as append, to cut a failed write back. A reparse point is opened
         // as itself, not followed, so that it can be refused.
         const HANDLE handle = ::CreateFileW(
-            path.c_str(), FILE_GENERIC_READ | FILE_APPEND_DATA | FILE_WRITE_DATA, FILE_SHARE_READ,
-            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            path.c_str(), FILE_GENERIC_READ | FILE_APPEND_DATA | FILE_WRITE_DATA, share, nullptr,
+            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             return FileHandle(handle);
         }
@@ -170,7 +183,7 @@ void cutBack(HANDLE file, std::uint64_t size)
 void appendRecord(const ResultFileOptions& options, const std::string& fileName,
                   std::string_view record)
 {
-    FileHandle file = openForAppending(fullPath(options.folder, fileName), options.lockWait);
+    FileHandle file = openForAppending(fullPath(options.folder, fileName), options);
     checkPlainFile(file.get());
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.get(), &size)) {
@@ -189,6 +202,20 @@ void appendRecord(const ResultFileOptions& options, const std::string& fileName,
         throw IoError(static_cast<int>(error));
     }
     file.closeChecked();
+}
+
+HeldResultFile::HeldResultFile(const ResultFileOptions& options, const std::string& fileName)
+{
+    FileHandle file = openForAppending(fullPath(options.folder, fileName), options);
+    checkPlainFile(file.get());
+    // The share mode is the lock; Windows gives no sign of a share that ignores it.
+    locked_ = true;
+    handle_ = reinterpret_cast<std::intptr_t>(file.release());
+}
+
+HeldResultFile::~HeldResultFile()
+{
+    ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
 } // namespace zeltir

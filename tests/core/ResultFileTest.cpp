@@ -3,6 +3,7 @@
 #include "FailureCode.h"
 #include "IoError.h"
 #include "ResultLine.h"
+#include "SmallDisk.h"
 #include "TempFolder.h"
 #include "WriteFaults.h"
 #include "posix/ErrnoError.h"
@@ -89,6 +90,34 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFaultTest, ::testing::ValuesIn(writeFaults
                          [](const ::testing::TestParamInfo<WriteFault>& info) {
                              return std::string(info.param.name);
                          });
+
+// A share without locks (the lock call planted to fail with ENOLCK): records are still
+// appended, and a write the disk cuts short takes its part of a line back out.
+TEST(ResultFileWithoutLocks, AppendsAndLeavesNoPartOfALineWhenTheDiskIsFull)
+{
+    TempFolder folder;
+    testing::SmallDisk disk(folder.path());
+    if (!disk.mounted()) {
+        GTEST_SKIP() << disk.whyNot();
+    }
+    ResultFileOptions options{folder.path(), std::chrono::milliseconds(200)};
+    options.plantNoLocks = true;
+    appendRecord(options, "res_loc_1.txt", "first\r\n");
+    appendRecord(options, "res_loc_1.txt", "second\r\n");
+    EXPECT_EQ(folder.read("res_loc_1.txt"), "first\r\nsecond\r\n");
+
+    // A file ending a few bytes short of its last page: a longer record fits only in part.
+    const std::string kept = std::string(4090, 'x') + "\r\n";
+    appendRecord(options, "res_loc_2.txt", kept);
+    ASSERT_TRUE(disk.fill());
+    try {
+        appendRecord(options, "res_loc_2.txt", std::string(200, 'y') + "\r\n");
+        ADD_FAILURE() << "a record written to a full disk";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.code(), kDiskFull);
+    }
+    EXPECT_EQ(folder.read("res_loc_2.txt"), kept);
+}
 
 TEST(IoErrorText, MapsSystemErrorsOntoTheContestCodes)
 {

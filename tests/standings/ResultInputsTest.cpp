@@ -38,5 +38,21 @@ TEST(ResultInputs, ReportsAFolderNamedLikeAResultFileAndReadsTheRest)
                                                            ": не прочитан: не файл, а папка"}));
 }
 
+TEST(ResultInputs, PassesTheChecksReportOverWithoutAWordInAFolderOrByName)
+{
+    const testing::TempFolder folder;
+    copyResultFile(folder.path());
+    const fs::path report = folder.path() / "zeltir-check.txt";
+    fs::copy_file(folder.path() / "res_loc_.txt", report);
+
+    for (const auto& inputs :
+         {std::vector<std::string>{textOf(folder.path())},
+          std::vector<std::string>{textOf(folder.path() / "res_loc_.txt"), textOf(report)}}) {
+        const ReadResult result = readInputs(inputs);
+        EXPECT_EQ(result.runs.size(), 1u);
+        EXPECT_EQ(described(result), std::vector<std::string>{});
+    }
+}
+
 } // namespace
 } // namespace zeltir::standings

@@ -22,7 +22,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip} OUTPUT_VARIABLE listin
 string(REPLACE "\n" ";" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "^$")
 list(SORT entries)
-set(expected README.txt zeltir-maker.exe zeltir-standings.exe zeltir.exe пример/)
+set(expected README.txt zeltir-check.exe zeltir-maker.exe zeltir-standings.exe zeltir.exe пример/)
 file(GLOB sample RELATIVE ${SAMPLE} ${SAMPLE}/*)
 list(TRANSFORM sample PREPEND пример/)
 list(APPEND expected ${sample})
