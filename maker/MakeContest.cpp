@@ -183,6 +183,20 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
         return report;
     }
 
+    // Every byte string an answer or the master code takes in a program, for the pictures to be
+    // written without.
+    std::vector<std::string> secrets;
+    const auto addSecret = [&secrets](const std::string& text) {
+        if (codePoints(text).value_or(std::u32string()).size() >= kShortestSecret) {
+            const std::vector<std::string> encoded = encodingsOf(text);
+            secrets.insert(secrets.end(), encoded.begin(), encoded.end());
+        }
+    };
+    for (const auto& answer : answers.stages) {
+        addSecret(answer->text);
+    }
+    addSecret(answers.masterCode->text);
+
     ContestContent content;
     MadeFiles made;
     std::vector<Finding> notes;
@@ -193,7 +207,7 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
         if (!describeFit(fitted).empty()) {
             notes.push_back({pictures[i]->fileName, 0, fitNote(fitted, file)});
         }
-        content.pictures[i] = encodeForProgram(fitted.image, file.format);
+        content.pictures[i] = encodeForProgram(fitted.image, file.format, secrets);
         made.previews.emplace_back(std::string(file.name), content.pictures[i]);
     }
     std::array<std::string_view, kStageCount> stageAnswers;

@@ -149,6 +149,7 @@ Image decodeBmp(std::string_view file)
 
 std::string encodeBmp(const Image& image)
 {
+    static_assert(kFileHeaderSize + kInfoHeaderSize == kBmpHeaderSize);
     const std::size_t stride = rowBytes(image.width, 24);
     const std::size_t pixelBytes = stride * static_cast<std::size_t>(image.height);
     std::string file;

@@ -166,25 +166,81 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
     EXPECT_EQ(notes, expected);
 }
 
-TEST(MakeContest, AnswerInTheBytesTheMakerAddsIsRefused)
+TEST(MakeContest, AnswerInAPictureByChanceIsTakenOutUnseen)
 {
     TempFolder temp;
     zeltir::testing::writeFixtureFolder(temp.path());
-    // Stage 1's picture is carried as a BMP of its window's size, pixel for pixel: two pixels
-    // whose blue, green and red bytes spell stage 5's "table".
+    // Stage 1's picture is carried as a BMP of its window's size, pixel for pixel: in every row
+    // two pixels whose blue, green and red bytes spell stage 5's answer.
     const auto& slot = zeltir::maker::pictureSlots()[1];
     zeltir::pictures::Image picture =
         zeltir::testing::plainPicture(slot.file.width, slot.file.height, {200, 200, 200});
+    const std::string answer(kFixtureAnswers[4]);
+    const std::string spelt = {answer[2], answer[1], answer[0], 'X', answer[4], answer[3]};
     for (int y = 0; y < picture.height; ++y) {
-        const auto row = picture.rgb.begin() + 3 * y * picture.width;
-        std::copy_n("batXel", 6, row);
+        std::copy_n(spelt.begin(), 6, picture.rgb.begin() + 3 * y * picture.width);
     }
     zeltir::testing::writeFile(temp.path() / "stage01.bmp", zeltir::pictures::encodeBmp(picture));
-    const Report report = zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost);
-    EXPECT_EQ(problemsOf(report),
-              std::vector<std::string>{"answers.txt:7: ответ этапа 5 случайно оказался в байтах "
-                                       "картинки stage01: измените картинку или ответ"});
-    EXPECT_TRUE(nothingWritten(temp.path()));
+    const MadeContest made = make(temp.path());
+    const std::string carried(made.content().pictures[1]);
+    EXPECT_EQ(carried.find(answer), std::string::npos);
+    // No byte of a pixel is off by more than its lowest bit.
+    const zeltir::pictures::Image seen = zeltir::pictures::decodePicture(carried);
+    ASSERT_EQ(seen.rgb.size(), picture.rgb.size());
+    EXPECT_TRUE(std::equal(seen.rgb.begin(), seen.rgb.end(), picture.rgb.begin(),
+                           [](std::uint8_t a, std::uint8_t b) { return (a | 1) == (b | 1); }));
+    EXPECT_NE(seen.rgb, picture.rgb);
+}
+
+// Answers that stand in the fixed tables most JPEG writers put in every file, and in runs a
+// writer's tables hold: each is made with the sample's pictures and with flat grey ones, and
+// none of them is in anything the make wrote.
+TEST(MakeContest, AnswersOfAnyDigitsAndLettersAreMadeWhateverThePictures)
+{
+    const std::vector<std::vector<std::pair<int, std::string>>> answerSets = {
+        {{15, "4567"}, {5, "stuvw"}, {3, "2222222"}},
+        {{15, "5678"}},
+        {{15, "6789"}},
+        {{15, "2222"}},
+        {{15, "1444"}},
+    };
+    TempFolder temp;
+    const fs::path sample = temp.path() / "sample";
+    fs::copy(fs::path(ZELTIR_ASSETS_DIR) / "sample", sample);
+    const fs::path grey = temp.path() / "grey";
+    zeltir::testing::writeFixtureFolder(grey);
+    for (const auto& slot : zeltir::maker::pictureSlots()) {
+        for (const auto& entry : fs::directory_iterator(grey)) {
+            if (entry.path().stem() == slot.name || entry.path().stem() == "Stage04") {
+                fs::remove(entry.path());
+            }
+        }
+        const zeltir::pictures::Image flat{
+            slot.file.width, slot.file.height,
+            std::vector<std::uint8_t>(static_cast<std::size_t>(slot.file.width) *
+                                          static_cast<std::size_t>(slot.file.height) * 3,
+                                      128)};
+        zeltir::testing::writeFile(grey / (std::string(slot.name) + ".bmp"),
+                                   zeltir::pictures::encodeBmp(flat));
+    }
+    for (const auto& answers : answerSets) {
+        std::string file = zeltir::testing::fixtureAnswersFile();
+        for (const auto& [stage, answer] : answers) {
+            const std::string old =
+                std::to_string(stage) + ": " +
+                std::string(kFixtureAnswers[static_cast<std::size_t>(stage - 1)]) + "\n";
+            file.replace(file.find(old), old.size(), std::to_string(stage) + ": " + answer + "\n");
+        }
+        for (const fs::path& folder : {sample, grey}) {
+            SCOPED_TRACE(file + zeltir::maker::textOf(folder));
+            zeltir::testing::writeFile(folder / "answers.txt", file);
+            const MadeContest made = make(folder);
+            const std::string added = zeltir::attachContent({}, made.content());
+            for (const auto& [stage, answer] : answers) {
+                EXPECT_EQ(added.find(answer), std::string::npos) << answer;
+            }
+        }
+    }
 }
 
 TEST(MakeContest, FailedWriteLeavesTheOldProgramAndPreview)
