@@ -29,9 +29,9 @@ using zeltir::testing::TempFolder;
 // whatever cost its content says.
 constexpr zeltir::DerivationCost kQuickCost{8, 1};
 
-// Ordinary words stand in any program's code and texts, and the fixture's "table" and "7392" do
+// Ordinary words stand in any program's code and texts, and the fixture's "table" and "6789" do
 // here, as they do in the real program's.
-const std::string kProgramCode = "the program's code: error, table, afii57392, Выход";
+const std::string kProgramCode = "the program's code: error, table, 0123456789, Выход";
 
 std::vector<std::string> problemsOf(const Report& report)
 {
