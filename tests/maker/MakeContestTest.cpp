@@ -91,6 +91,30 @@ TEST(MakeContest, MissingAnswersFileOrFolderIsReported)
     EXPECT_TRUE(nothingWritten(temp.path()));
 }
 
+// A folder that is no contest folder is told so once, not as every file it lacks.
+TEST(MakeContest, WrongThingGivenIsToldOnce)
+{
+    TempFolder temp;
+    const fs::path above = temp.path() / zeltir::maker::pathOf("загрузки");
+    const fs::path contest = above / zeltir::maker::pathOf("конкурс");
+    zeltir::testing::writeFixtureFolder(contest);
+    const fs::path empty = temp.path() / "empty";
+    fs::create_directory(empty);
+    const fs::path file = contest / "answers.txt";
+    const std::pair<fs::path, std::string> cases[] = {
+        {above, "здесь нет answers.txt, он лежит во вложенной папке «конкурс»: сделайте "
+                "программу из неё"},
+        {empty, "это не папка конкурса: в ней нет ни answers.txt, ни картинок title, stage01 … "
+                "stage20 и finish"},
+        {file, "это файл, а не папка: укажите папку конкурса, а не файл"},
+    };
+    for (const auto& [folder, expected] : cases) {
+        EXPECT_EQ(problemsOf(zeltir::maker::makeContest(folder, kProgramCode, kQuickCost)),
+                  std::vector<std::string>{zeltir::maker::textOf(folder) + ": " + expected});
+    }
+    EXPECT_TRUE(nothingWritten(contest));
+}
+
 struct MadeContest
 {
     std::string program;
@@ -322,9 +346,14 @@ TEST(MakerRun, CommandLineAndDesktopSayWhatHappened)
                              ": в этом файле нет программы конкурса или она повреждена: возьмите " +
                              name + " заново\nПрограмма не сделана, ничего не записано.\n");
 
-    // Dropped on the desktop: more than one thing, a folder with a problem, a good folder.
+    // Dropped on the desktop: more than one thing, a file, a folder with a problem, a good folder.
     zeltir::testing::writeFile(maker, zeltir::carryProgram("the maker's code", kProgramCode));
     EXPECT_EQ(zeltir::maker::runFromDesktop({"a", "b"}, folder, maker).exitCode, 2);
+    const std::string answers = zeltir::maker::textOf(folder / "answers.txt");
+    const auto file = zeltir::maker::runFromDesktop({answers}, temp.path(), maker);
+    EXPECT_EQ(file.exitCode, zeltir::maker::kProblems);
+    EXPECT_EQ(file.message, "Программа не сделана, ничего не записано.\n\n" + answers +
+                                ": это файл, а не папка: перетащите папку, а не файл\n");
     fs::rename(folder / "stage09.bmp", temp.path() / "stage09.bmp");
     const auto refused = zeltir::maker::runFromDesktop({}, folder, maker);
     EXPECT_EQ(refused.exitCode, zeltir::maker::kProblems);
