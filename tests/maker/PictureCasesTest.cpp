@@ -199,8 +199,9 @@ std::vector<PictureCase> bmpCases()
     const std::string palette = bytes({40, 30, 200, 0, 200, 60, 30, 0}); // red, blue
     const std::string red24 = bytes({40, 30, 200});
     const auto red32 = [](int fourth) { return bytes({40, 30, 200, fourth}); };
-    const std::string notRead =
-        "такой BMP не читается: сохраните картинку как JPEG, PNG или несжатый BMP";
+    const auto notRead = [](const std::string& what) {
+        return what + ": сохраните картинку как JPEG, PNG или 24-битный BMP";
+    };
     const std::string damaged = "файл BMP повреждён или обрезан";
     const std::string plain = handMadeBmp({3, 1, 24, 0, 40, {}, "", {red24 + red24 + red24}});
     return {
@@ -245,10 +246,14 @@ std::vector<PictureCase> bmpCases()
          2, 1, everywhere(2, 1, kRed)},
         {"BMP, 32 bits, masks in another order",
          handMadeBmp({2, 1, 32, 3, 40, {0xff, 0xff00, 0xff0000}, "", {red32(0) + red32(0)}}),
-         notRead},
+         notRead("в этом BMP цвета точки лежат в необычном порядке")},
         {"BMP, run-length compressed", handMadeBmp({2, 1, 8, 1, 40, {}, palette, {bytes({0, 1})}}),
-         notRead},
-        {"BMP, 16 bits", handMadeBmp({2, 1, 16, 0, 40, {}, "", {bytes({0, 0, 0, 0})}}), notRead},
+         notRead("это сжатый BMP (RLE)")},
+        {"BMP, 16 bits", handMadeBmp({2, 1, 16, 0, 40, {}, "", {bytes({0, 0, 0, 0})}}),
+         notRead("это BMP в 16 бит на точку, а читаются BMP в 1, 4, 8, 24 и 32 бита")},
+        {"BMP, 16 bits with masks",
+         handMadeBmp({2, 1, 16, 3, 40, {0xf800, 0x7e0, 0x1f}, "", {bytes({0, 0, 0, 0})}}),
+         notRead("это BMP в 16 бит на точку, а читаются BMP в 1, 4, 8, 24 и 32 бита")},
         {"BMP, cut short", plain.substr(0, plain.size() - 2), damaged},
         {"BMP, a colour not in its palette",
          handMadeBmp({2, 1, 8, 0, 40, {}, palette, {bytes({0, 7})}}), damaged},
