@@ -19,6 +19,12 @@ std::string reasonOf(std::error_code error)
         error == std::errc::read_only_file_system) {
         return "нет доступа";
     }
+    if (error == std::errc::text_file_busy) {
+        return "программа запущена: закройте её и сделайте программу снова";
+    }
+    if (error == std::errc::device_or_resource_busy) {
+        return "файл открыт в другой программе: закройте её";
+    }
     if (error == std::errc::is_a_directory) {
         return "это папка, а не файл";
     }
@@ -28,13 +34,12 @@ std::string reasonOf(std::error_code error)
     return error.message();
 }
 
-// The stream calls leave the system's reason in errno; a failure that left none is an I/O error.
+} // namespace
+
 std::error_code lastError()
 {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
-
-} // namespace
 
 fs::path pathOf(std::string_view utf8)
 {
@@ -69,20 +74,6 @@ std::string readWholeFile(const fs::path& path)
         throw FileError(path, lastError());
     }
     return bytes;
-}
-
-void writeWholeFile(const fs::path& path, std::string_view bytes)
-{
-    errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        const std::error_code error = lastError();
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        throw FileError(path, error);
-    }
 }
 
 } // namespace zeltir::maker

@@ -31,8 +31,12 @@ class FileError : public std::runtime_error
 std::string readWholeFile(const std::filesystem::path& path);
 
 // Writes a new file of these bytes, replacing any there. Throws FileError, having removed what it
-// wrote, when it cannot.
+// wrote, when it cannot. Each platform its own way, so that the reason is the system's own
+// (Windows' stream calls lose a full disk's).
 void writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The reason a stream call left in errno; a failure that left none is an I/O error.
+std::error_code lastError();
 
 // The running program's own file, each platform its own way.
 std::filesystem::path ownExecutable();
