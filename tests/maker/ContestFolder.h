@@ -40,6 +40,10 @@ std::string fixtureAnswersFile();
 // A plain picture of one colour with a darker cross through its middle.
 pictures::Image plainPicture(int width, int height, pictures::Rgb colour);
 
+// An EXIF block (a TIFF block) that gives the orientation tag's value, in Intel's or Motorola's
+// byte order.
+std::string exifOrientationBlock(int orientation, bool bigEndian);
+
 // The JPEG with an EXIF block right after its start that gives the orientation tag's value, in
 // Intel's or Motorola's byte order.
 std::string withExifOrientation(const std::string& jpeg, int orientation, bool bigEndian);

@@ -8,6 +8,7 @@
 #include "PictureFiles.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -88,22 +89,41 @@ std::vector<Sample> everywhere(int width, int height, Rgb colour)
     return {{0, 0, colour}, {width - 1, height - 1, colour}};
 }
 
+// The colours seen in each quarter of quarters() for each value of the orientation tag.
+constexpr std::array<std::array<Rgb, 4>, 8> kSeen = {{{kRed, kBlue, kGreen, kPale},
+                                                      {kBlue, kRed, kPale, kGreen},
+                                                      {kPale, kGreen, kBlue, kRed},
+                                                      {kGreen, kPale, kRed, kBlue},
+                                                      {kRed, kGreen, kBlue, kPale},
+                                                      {kGreen, kRed, kPale, kBlue},
+                                                      {kPale, kBlue, kGreen, kRed},
+                                                      {kBlue, kPale, kRed, kGreen}}};
+
+// quarters() turned by each value of the tag, as `turned` stores it.
+std::vector<PictureCase> turnedCases(const std::string& format,
+                                     const std::function<std::string(int, bool)>& turned,
+                                     int tolerance)
+{
+    std::vector<PictureCase> cases;
+    for (int tag = 1; tag <= 8; ++tag) {
+        const bool sideways = tag >= 5;
+        const int width = sideways ? 32 : 64;
+        const int height = sideways ? 64 : 32;
+        cases.push_back({format + ", EXIF orientation " + std::to_string(tag),
+                         turned(tag, tag % 2 == 0), "", width, height,
+                         quartersSeen(width, height, kSeen[static_cast<std::size_t>(tag - 1)]),
+                         tolerance});
+    }
+    return cases;
+}
+
 std::vector<PictureCase> jpegCases()
 {
     const std::string jpeg = zeltir::pictures::encodeJpeg(quarters(), 95);
     const auto turned = [&jpeg](int tag, bool bigEndian) {
         return zeltir::testing::withExifOrientation(jpeg, tag, bigEndian);
     };
-    // The colours seen in each quarter for each value of the orientation tag.
-    const Rgb r = kRed, b = kBlue, g = kGreen, p = kPale;
-    const std::array<std::array<Rgb, 4>, 8> seen = {{{r, b, g, p},
-                                                     {b, r, p, g},
-                                                     {p, g, b, r},
-                                                     {g, p, r, b},
-                                                     {r, g, b, p},
-                                                     {g, r, p, b},
-                                                     {p, b, g, r},
-                                                     {b, p, r, g}}};
+    const auto& seen = kSeen;
     // The first directory's offset, just after the TIFF header's start, made far too large.
     std::string brokenExif = turned(6, false);
     brokenExif.replace(16, 4, bytes({0xff, 0xff, 0xff, 0x7f}));
@@ -125,14 +145,8 @@ std::vector<PictureCase> jpegCases()
         {"JPEG of a 200-megapixel phone", zeltir::testing::withJpegSize(jpeg, 16320, 12240),
          "16320×12240 — больше 100 мегапикселей: уменьшите"},
     };
-    for (int tag = 1; tag <= 8; ++tag) {
-        const bool sideways = tag >= 5;
-        const int width = sideways ? 32 : 64;
-        const int height = sideways ? 64 : 32;
-        const auto index = static_cast<std::size_t>(tag - 1);
-        cases.push_back({"EXIF orientation " + std::to_string(tag), turned(tag, tag % 2 == 0), "",
-                         width, height, quartersSeen(width, height, seen[index]), 12});
-    }
+    const std::vector<PictureCase> turnedJpegs = turnedCases("JPEG", turned, 12);
+    cases.insert(cases.end(), turnedJpegs.begin(), turnedJpegs.end());
     return cases;
 }
 
@@ -153,45 +167,58 @@ std::vector<PictureCase> pngCases()
                             static_cast<int>((crc >> 8) & 0xff), static_cast<int>(crc & 0xff)}));
         return file;
     }();
-    return {
-        {"PNG, 8-bit colour", plain, "", 2, 1, {{0, 0, kRed}, {1, 0, kBlue}}},
-        {"PNG, 16-bit colour",
-         handMadePng(1, 1, 2, 16, bytes({200, 200, 30, 30, 40, 40})),
-         "",
-         1,
-         1,
-         {{0, 0, kRed}}},
-        {"PNG, grey", handMadePng(1, 1, 0, 8, bytes({90})), "", 1, 1, {{0, 0, {90, 90, 90}}}},
-        {"PNG, 1-bit grey",
-         handMadePng(8, 1, 0, 1, bytes({0x0f})),
-         "",
-         8,
-         1,
-         {{0, 0, {0, 0, 0}}, {7, 0, kWhite}}},
-        {"PNG, palette with a transparent colour",
-         handMadePng(2, 1, 3, 8, bytes({0, 1}), bytes({200, 30, 40, 30, 60, 200}), bytes({255, 0})),
-         "",
-         2,
-         1,
-         {{0, 0, kRed}, {1, 0, kWhite}}},
-        {"PNG, colour and alpha",
-         handMadePng(3, 1, 6, 8, bytes({200, 30, 40, 255, 200, 30, 40, 0, 200, 30, 40, 128})),
-         "",
-         3,
-         1,
-         {{0, 0, kRed}, {1, 0, kWhite}, {2, 0, kHalfRed}},
-         2},
-        {"PNG, grey and alpha",
-         handMadePng(2, 1, 4, 8, bytes({90, 255, 90, 0})),
-         "",
-         2,
-         1,
-         {{0, 0, {90, 90, 90}}, {1, 0, kWhite}}},
-        {"PNG, damaged", damaged, "файл PNG повреждён или обрезан"},
-        {"PNG, cut short", plain.substr(0, 40), "файл PNG повреждён или обрезан"},
-        {"PNG of a 108-megapixel phone", withSize,
-         "12032×9024 — больше 100 мегапикселей: уменьшите"},
-    };
+    const Image picture = quarters();
+    const std::string pixels(picture.rgb.begin(), picture.rgb.end());
+    std::vector<PictureCase> cases = turnedCases(
+        "PNG",
+        [&pixels](int tag, bool bigEndian) {
+            return handMadePng(64, 32, 2, 8, pixels, {}, {},
+                               zeltir::testing::exifOrientationBlock(tag, bigEndian));
+        },
+        0);
+    cases.insert(
+        cases.end(),
+        {
+            {"PNG, 8-bit colour", plain, "", 2, 1, {{0, 0, kRed}, {1, 0, kBlue}}},
+            {"PNG, 16-bit colour",
+             handMadePng(1, 1, 2, 16, bytes({200, 200, 30, 30, 40, 40})),
+             "",
+             1,
+             1,
+             {{0, 0, kRed}}},
+            {"PNG, grey", handMadePng(1, 1, 0, 8, bytes({90})), "", 1, 1, {{0, 0, {90, 90, 90}}}},
+            {"PNG, 1-bit grey",
+             handMadePng(8, 1, 0, 1, bytes({0x0f})),
+             "",
+             8,
+             1,
+             {{0, 0, {0, 0, 0}}, {7, 0, kWhite}}},
+            {"PNG, palette with a transparent colour",
+             handMadePng(2, 1, 3, 8, bytes({0, 1}), bytes({200, 30, 40, 30, 60, 200}),
+                         bytes({255, 0})),
+             "",
+             2,
+             1,
+             {{0, 0, kRed}, {1, 0, kWhite}}},
+            {"PNG, colour and alpha",
+             handMadePng(3, 1, 6, 8, bytes({200, 30, 40, 255, 200, 30, 40, 0, 200, 30, 40, 128})),
+             "",
+             3,
+             1,
+             {{0, 0, kRed}, {1, 0, kWhite}, {2, 0, kHalfRed}},
+             2},
+            {"PNG, grey and alpha",
+             handMadePng(2, 1, 4, 8, bytes({90, 255, 90, 0})),
+             "",
+             2,
+             1,
+             {{0, 0, {90, 90, 90}}, {1, 0, kWhite}}},
+            {"PNG, damaged", damaged, "файл PNG повреждён или обрезан"},
+            {"PNG, cut short", plain.substr(0, 40), "файл PNG повреждён или обрезан"},
+            {"PNG of a 108-megapixel phone", withSize,
+             "12032×9024 — больше 100 мегапикселей: уменьшите"},
+        });
+    return cases;
 }
 
 std::vector<PictureCase> bmpCases()
