@@ -156,17 +156,23 @@ std::vector<PictureCase> pngCases()
     const std::string plain = handMadePng(2, 1, 2, 8, rgb);
     std::string damaged = plain;
     damaged[damaged.size() - 20] ^= 0x55; // inside the pixel data: its check fails
-    const std::string withSize = [] {
-        std::string file = handMadePng(2, 1, 2, 8, bytes({0, 0, 0, 0, 0, 0}));
+    // A PNG's header saying the size given, its pixels those of a small picture.
+    const auto withSize = [](int width, int height, int colourType, int depth) {
+        const int channels = colourType == 6 ? 4 : 3;
+        std::string file =
+            handMadePng(1, 1, colourType, depth,
+                        std::string(static_cast<std::size_t>(channels * depth / 8), '\0'));
         // IHDR's width and height, then its check again.
-        const std::string size = bytes({0, 0, 0x2f, 0, 0, 0, 0x23, 0x40});
+        const std::string size =
+            bytes({width >> 24, (width >> 16) & 0xff, (width >> 8) & 0xff, width & 0xff,
+                   height >> 24, (height >> 16) & 0xff, (height >> 8) & 0xff, height & 0xff});
         file.replace(16, 8, size);
         const std::uint32_t crc = zeltir::testing::crc32(file.substr(12, 17));
         file.replace(29, 4,
                      bytes({static_cast<int>(crc >> 24), static_cast<int>((crc >> 16) & 0xff),
                             static_cast<int>((crc >> 8) & 0xff), static_cast<int>(crc & 0xff)}));
         return file;
-    }();
+    };
     const Image picture = quarters();
     const std::string pixels(picture.rgb.begin(), picture.rgb.end());
     std::vector<PictureCase> cases = turnedCases(
@@ -176,48 +182,52 @@ std::vector<PictureCase> pngCases()
                                zeltir::testing::exifOrientationBlock(tag, bigEndian));
         },
         0);
-    cases.insert(
-        cases.end(),
-        {
-            {"PNG, 8-bit colour", plain, "", 2, 1, {{0, 0, kRed}, {1, 0, kBlue}}},
-            {"PNG, 16-bit colour",
-             handMadePng(1, 1, 2, 16, bytes({200, 200, 30, 30, 40, 40})),
-             "",
-             1,
-             1,
-             {{0, 0, kRed}}},
-            {"PNG, grey", handMadePng(1, 1, 0, 8, bytes({90})), "", 1, 1, {{0, 0, {90, 90, 90}}}},
-            {"PNG, 1-bit grey",
-             handMadePng(8, 1, 0, 1, bytes({0x0f})),
-             "",
-             8,
-             1,
-             {{0, 0, {0, 0, 0}}, {7, 0, kWhite}}},
-            {"PNG, palette with a transparent colour",
-             handMadePng(2, 1, 3, 8, bytes({0, 1}), bytes({200, 30, 40, 30, 60, 200}),
-                         bytes({255, 0})),
-             "",
-             2,
-             1,
-             {{0, 0, kRed}, {1, 0, kWhite}}},
-            {"PNG, colour and alpha",
-             handMadePng(3, 1, 6, 8, bytes({200, 30, 40, 255, 200, 30, 40, 0, 200, 30, 40, 128})),
-             "",
-             3,
-             1,
-             {{0, 0, kRed}, {1, 0, kWhite}, {2, 0, kHalfRed}},
-             2},
-            {"PNG, grey and alpha",
-             handMadePng(2, 1, 4, 8, bytes({90, 255, 90, 0})),
-             "",
-             2,
-             1,
-             {{0, 0, {90, 90, 90}}, {1, 0, kWhite}}},
-            {"PNG, damaged", damaged, "файл PNG повреждён или обрезан"},
-            {"PNG, cut short", plain.substr(0, 40), "файл PNG повреждён или обрезан"},
-            {"PNG of a 108-megapixel phone", withSize,
-             "12032×9024 — больше 100 мегапикселей: уменьшите"},
-        });
+    const std::vector<PictureCase> more = {
+        {"PNG, 8-bit colour", plain, "", 2, 1, {{0, 0, kRed}, {1, 0, kBlue}}},
+        {"PNG, 16-bit colour",
+         handMadePng(1, 1, 2, 16, bytes({200, 200, 30, 30, 40, 40})),
+         "",
+         1,
+         1,
+         {{0, 0, kRed}}},
+        {"PNG, grey", handMadePng(1, 1, 0, 8, bytes({90})), "", 1, 1, {{0, 0, {90, 90, 90}}}},
+        {"PNG, 1-bit grey",
+         handMadePng(8, 1, 0, 1, bytes({0x0f})),
+         "",
+         8,
+         1,
+         {{0, 0, {0, 0, 0}}, {7, 0, kWhite}}},
+        {"PNG, palette with a transparent colour",
+         handMadePng(2, 1, 3, 8, bytes({0, 1}), bytes({200, 30, 40, 30, 60, 200}), bytes({255, 0})),
+         "",
+         2,
+         1,
+         {{0, 0, kRed}, {1, 0, kWhite}}},
+        {"PNG, colour and alpha",
+         handMadePng(3, 1, 6, 8, bytes({200, 30, 40, 255, 200, 30, 40, 0, 200, 30, 40, 128})),
+         "",
+         3,
+         1,
+         {{0, 0, kRed}, {1, 0, kWhite}, {2, 0, kHalfRed}},
+         2},
+        {"PNG, grey and alpha",
+         handMadePng(2, 1, 4, 8, bytes({90, 255, 90, 0})),
+         "",
+         2,
+         1,
+         {{0, 0, {90, 90, 90}}, {1, 0, kWhite}}},
+        {"PNG, damaged", damaged, "файл PNG повреждён или обрезан"},
+        {"PNG, cut short", plain.substr(0, 40), "файл PNG повреждён или обрезан"},
+        {"PNG of a 108-megapixel phone", withSize(12032, 9024, 2, 8),
+         "12032×9024 — больше 100 мегапикселей: уменьшите"},
+        {"PNG, 16-bit colour and alpha of 99.9 megapixels", withSize(11544, 8658, 6, 16),
+         "11544×8658 в 16 бит на канал — больше 50 мегапикселей для PNG такой глубины: уменьшите "
+         "её или сохраните в 8 бит на канал"},
+        {"PNG, 16-bit colour of 70 megapixels", withSize(10000, 7000, 2, 16),
+         "10000×7000 в 16 бит на канал — больше 66 мегапикселей для PNG такой глубины: уменьшите "
+         "её или сохраните в 8 бит на канал"},
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
     return cases;
 }
 
