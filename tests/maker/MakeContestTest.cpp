@@ -113,6 +113,9 @@ TEST(MakeContest, WrongThingGivenIsToldOnce)
                   std::vector<std::string>{zeltir::maker::textOf(folder) + ": " + expected});
     }
     EXPECT_TRUE(nothingWritten(contest));
+    // The folder named is the one to make.
+    EXPECT_EQ(problemsOf(zeltir::maker::makeContest(contest, kProgramCode, kQuickCost)),
+              std::vector<std::string>{});
 }
 
 struct MadeContest

@@ -30,6 +30,10 @@ TEST(MakeContestOnWindows, RunningProgramIsToBeClosed)
                                                 "закройте её и сделайте программу снова");
     EXPECT_EQ(zeltir::testing::fileText(program), "the old program");
     EXPECT_FALSE(fs::exists(temp.path() / "preview"));
+    // Closed, as the message says, the folder is made.
+    EXPECT_TRUE(
+        zeltir::maker::makeContest(temp.path(), "the program's code", {8, 1}).problems.empty());
+    EXPECT_EQ(zeltir::testing::fileText(program).substr(0, 18), "the program's code");
 }
 
 } // namespace
