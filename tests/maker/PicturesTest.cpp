@@ -190,6 +190,14 @@ TEST(Jpeg, WrittenFileHoldsOnlyThePictureAndReadsBackClose)
     }
     EXPECT_LT(static_cast<double>(total) / static_cast<double>(read.rgb.size()), 3.0);
 
+    // The same bytes on both platforms, whose decoders may differ but whose writer is this one:
+    // a digest (FNV-1a) of the file, the same under Wine as on Linux.
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const char byte : file) {
+        digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    }
+    EXPECT_EQ(digest, 6935188400096159881u);
+
     // Its codes dealt in another order: other bytes, the very same pixels.
     const std::string reordered = zeltir::pictures::encodeJpeg(picture, 90, 7);
     EXPECT_NE(reordered, file);
