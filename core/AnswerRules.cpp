@@ -6,16 +6,61 @@
 namespace zeltir {
 namespace {
 
-// "в начале ответа этапа 9 пробел", or nothing when both ends are clear.
-std::optional<std::string> blankAtAnEnd(std::string_view text, const std::string& ofWhat)
+// The name of a character Notepad shows as nothing or as a plain space, or nothing for any other.
+std::optional<std::string> unseenName(char32_t c)
 {
-    const auto name = [](char c) { return c == ' ' ? "пробел" : "знак табуляции"; };
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    if (!text.empty() && blank(text.front())) {
-        return "в начале " + ofWhat + " " + name(text.front()) + ": уберите его";
+    switch (c) {
+    case U' ':
+        return "пробел";
+    case U'\t':
+        return "знак табуляции";
+    case U'\r':
+        return "знак CR";
+    case U'\0':
+        return "знак NUL";
+    case U'\u00a0':
+        return "неразрывный пробел";
+    case U'\u00ad':
+        return "мягкий перенос";
+    case U'\u200b':
+        return "пробел нулевой ширины";
+    case U'\ufeff':
+        return "невидимый знак BOM";
+    default:
+        break;
     }
-    if (!text.empty() && blank(text.back())) {
-        return "в конце " + ofWhat + " " + name(text.back()) + ": уберите его";
+    if (c < 0x20 || c == 0x7f) {
+        return "управляющий знак";
+    }
+    return std::nullopt;
+}
+
+// "в начале ответа этапа 9 пробел", "в ответе этапа 9 знак CR после «ре»", or nothing when the
+// text holds no unseen character where it matters: a space or tab at either end, and any other
+// anywhere.
+std::optional<std::string> unseenCharacter(std::string_view text, const std::string& ofWhat,
+                                           const std::string& inWhat)
+{
+    const std::u32string characters = codePoints(text).value_or(std::u32string());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const std::optional<std::string> name = unseenName(characters[i]);
+        const bool atAnEnd = i == 0 || i + 1 == characters.size();
+        if (!name || (!atAnEnd && (characters[i] == U' ' || characters[i] == U'\t'))) {
+            continue;
+        }
+        if (i == 0) {
+            return "в начале " + ofWhat + " " + *name + ": уберите его";
+        }
+        if (i + 1 == characters.size()) {
+            return "в конце " + ofWhat + " " + *name + ": уберите его";
+        }
+        std::size_t before = 0; // its first byte
+        for (std::size_t k = 0; k < i; ++k) {
+            const char32_t c = characters[k];
+            before += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        }
+        return "в " + inWhat + " " + *name + " после «" + std::string(text.substr(0, before)) +
+               "»: уберите его";
     }
     return std::nullopt;
 }
@@ -25,7 +70,7 @@ std::optional<std::string> blankAtAnEnd(std::string_view text, const std::string
 std::optional<std::string> stageAnswerProblem(int stage, std::string_view utf8)
 {
     const std::string number = std::to_string(stage);
-    if (auto blank = blankAtAnEnd(utf8, "ответа этапа " + number)) {
+    if (auto blank = unseenCharacter(utf8, "ответа этапа " + number, "ответе этапа " + number)) {
         return blank;
     }
     // The stage's window tells the participant this form, so an answer of another could never be
@@ -45,7 +90,7 @@ masterCodeProblems(std::string_view utf8,
         return {"мастер-код пуст: он открыл бы любой этап пустым полем"};
     }
     std::vector<std::string> problems;
-    if (auto blank = blankAtAnEnd(utf8, "мастер-кода")) {
+    if (auto blank = unseenCharacter(utf8, "мастер-кода", "мастер-коде")) {
         problems.push_back(*blank);
     }
     if (fromWindows1251(toWindows1251(utf8)) != utf8) {

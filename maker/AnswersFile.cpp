@@ -1,9 +1,12 @@
 #include "AnswersFile.h"
 
 #include "AnswerForms.h"
+#include "LetterCase.h"
+#include "Unicode.h"
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace zeltir::maker {
 namespace {
@@ -22,6 +25,45 @@ std::optional<int> stageOf(std::string_view key)
     return stage;
 }
 
+// The master code's key in any letter case, as Notepad's Caps Lock leaves it.
+bool isMasterCodeKey(std::string_view key)
+{
+    const auto lower = [](std::string_view text) {
+        std::u32string letters;
+        for (std::size_t at = 0; at < text.size();) {
+            letters.push_back(lowerCase(nextCharacter(text, at)));
+        }
+        return letters;
+    };
+    return lower(key) == lower(kMasterCodeKey);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Lines that name no key it knows: each is taken for one of the keys found missing, a line whose
+// key (before its colon, or its first word when it has none) holds a digit for a stage's
+// ("5 table", "этап 5: table"), any other for the master code's, so that one slip is told once.
+struct Unread
+{
+    std::size_t stageLines = 0;
+    bool codeLine = false;
+
+    void add(std::string_view text)
+    {
+        const std::size_t colon = text.find(':');
+        const std::string_view key =
+            text.substr(0, colon != std::string_view::npos ? colon : text.find(' '));
+        if (std::any_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            ++stageLines;
+        } else {
+            codeLine = true;
+        }
+    }
+};
+
 void problem(Report& report, int line, std::string text)
 {
     report.problems.push_back({std::string(kAnswersFileName), line, std::move(text)});
@@ -38,13 +80,19 @@ void keep(std::optional<AnswerLine>& slot, AnswerLine entry, const std::string& 
     slot = std::move(entry);
 }
 
-void readLine(std::string_view text, int line, OrganiserAnswers& answers, Report& report)
+// Reads one line, without its line end. Spaces and tabs before its first character are not
+// seen in Notepad, so a line of nothing else is empty and a comment may be indented.
+void readLine(std::string_view text, int line, OrganiserAnswers& answers, Report& report,
+              Unread& unread)
 {
+    const std::size_t first = std::find_if_not(text.begin(), text.end(), isBlank) - text.begin();
+    text.remove_prefix(first);
     if (text.empty() || text.front() == '#') {
         return;
     }
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos || (colon + 1 < text.size() && text[colon + 1] != ' ')) {
+        unread.add(text);
         problem(report, line,
                 "строка должна быть вида «N: ответ» или «" + std::string(kMasterCodeKey) +
                     ": код»");
@@ -52,12 +100,13 @@ void readLine(std::string_view text, int line, OrganiserAnswers& answers, Report
     }
     const std::string_view key = text.substr(0, colon);
     AnswerLine entry{std::string(text.substr(std::min(text.size(), colon + 2))), line};
-    if (key == kMasterCodeKey) {
+    if (isMasterCodeKey(key)) {
         keep(answers.masterCode, std::move(entry), "мастер-код", report);
     } else if (const std::optional<int> stage = stageOf(key)) {
         keep(answers.stages[static_cast<std::size_t>(*stage - 1)], std::move(entry),
              "ответ этапа " + std::to_string(*stage), report);
     } else {
+        unread.add(text);
         problem(report, line,
                 "неизвестный ключ «" + std::string(key) + "»: нужен номер этапа от 1 до " +
                     std::to_string(kStageCount) + " или «" + std::string(kMasterCodeKey) + "»");
@@ -106,6 +155,7 @@ OrganiserAnswers readAnswers(std::string_view bytes, Report& report)
         return answers;
     }
     int line = 0;
+    Unread unread;
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view text = bytes.substr(0, end);
@@ -113,14 +163,29 @@ OrganiserAnswers readAnswers(std::string_view bytes, Report& report)
         if (text.ends_with('\r')) {
             text.remove_suffix(1);
         }
-        readLine(text, ++line, answers, report);
+        readLine(text, ++line, answers, report, unread);
     }
+    std::vector<int> missing;
     for (int stage = 1; stage <= kStageCount; ++stage) {
         if (!answers.stages[static_cast<std::size_t>(stage - 1)]) {
+            missing.push_back(stage);
+        }
+    }
+    if (missing.size() == answers.stages.size() && !answers.masterCode && unread.stageLines == 0 &&
+        !unread.codeLine) {
+        problem(report, 0,
+                "в файле нет ни одного ответа: нужны строки «N: ответ» для этапов 1 … " +
+                    std::to_string(kStageCount) + " и строка «" + std::string(kMasterCodeKey) +
+                    ": код»");
+        return answers;
+    }
+    // Missing stages that unread lines may stand for are named by those lines alone.
+    if (unread.stageLines < missing.size()) {
+        for (const int stage : missing) {
             problem(report, 0, "нет ответа этапа " + std::to_string(stage));
         }
     }
-    if (!answers.masterCode) {
+    if (!answers.masterCode && !unread.codeLine) {
         problem(report, 0, "нет строки «" + std::string(kMasterCodeKey) + ": код»");
     }
     return answers;

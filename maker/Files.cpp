@@ -21,6 +21,12 @@ std::string reasonOf(std::error_code error)
         error == std::errc::read_only_file_system) {
         return "нет доступа";
     }
+    if (error == std::errc::text_file_busy) {
+        return "программа запущена: закройте её и сделайте программу снова";
+    }
+    if (error == std::errc::device_or_resource_busy) {
+        return "файл открыт в другой программе: закройте её";
+    }
     if (error == std::errc::is_a_directory) {
         return "это папка, а не файл";
     }
@@ -30,7 +36,6 @@ std::string reasonOf(std::error_code error)
     return error.message();
 }
 
-// The stream calls leave the system's reason in errno; a failure that left none is an I/O error.
 std::error_code lastError()
 {
     return {errno != 0 ? errno : EIO, std::generic_category()};

@@ -33,7 +33,7 @@ class FileError : public std::runtime_error
 std::string readWholeFile(const std::filesystem::path& path);
 
 // Writes a new file of these bytes, replacing any there. Throws FileError, having removed what it
-// wrote, when it cannot.
+// wrote, when it cannot, with the system's own reason (a full disk's on Windows too).
 void writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The contest program's file name on this platform: "zeltir" or "zeltir.exe".

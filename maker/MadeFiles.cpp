@@ -64,6 +64,21 @@ void writeNewFiles(const Staging& staging, const fs::path& preview, const fs::pa
                     error);
 }
 
+// Windows calls a folder in the way a denied access, and so a program it will not replace because
+// it is running (or open): the folder took the new files, so the old program is what is held.
+std::error_code whyNotReplaced(const fs::path& program, std::error_code error)
+{
+    std::error_code ignored;
+    if (fs::is_directory(program, ignored)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+    if (fs::is_regular_file(program, ignored) &&
+        (error == std::errc::permission_denied || error == std::errc::device_or_resource_busy)) {
+        return std::make_error_code(std::errc::text_file_busy);
+    }
+    return error;
+}
+
 } // namespace
 
 void commitMadeFiles(const fs::path& folder, std::string_view programName,
@@ -94,10 +109,7 @@ void commitMadeFiles(const fs::path& folder, std::string_view programName,
             if (error) {
                 std::error_code ignored;
                 fs::rename(preview, staging.newPreview, ignored);
-                // Windows calls a folder in the way a denied access; it is the folder's fault.
-                throw FileError(program, fs::is_directory(program, ignored)
-                                             ? std::make_error_code(std::errc::is_a_directory)
-                                             : error);
+                throw FileError(program, whyNotReplaced(program, error));
             }
         } catch (const FileError&) {
             if (hadPreview) {

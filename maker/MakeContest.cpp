@@ -152,6 +152,42 @@ void checkNothingReadable(const OrganiserAnswers& answers, const ContestContent&
     check(*answers.masterCode, "мастер-код");
 }
 
+// Why a folder with no answers.txt is no contest folder at all, when it is not, said once rather
+// than as every file it lacks: the contest is in a folder inside it (as unzipping leaves it), or
+// the folder holds neither answers nor pictures.
+std::optional<std::string> notAContest(const fs::path& folder)
+{
+    std::vector<std::string> inside;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_directory(error) &&
+            fs::is_regular_file(entry.path() / pathOf(kAnswersFileName), error)) {
+            inside.push_back("«" + textOf(entry.path().filename()) + "»");
+        }
+    }
+    std::sort(inside.begin(), inside.end());
+    if (inside.size() == 1) {
+        return "здесь нет " + std::string(kAnswersFileName) + ", он лежит во вложенной папке " +
+               inside.front() + ": сделайте программу из неё";
+    }
+    if (inside.size() > 1) {
+        std::string names;
+        for (const std::string& name : inside) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        return "здесь нет " + std::string(kAnswersFileName) + ", он лежит во вложенных папках " +
+               names + ": сделайте программу из одной из них";
+    }
+    Report pictures;
+    const auto found = findPictures(folder, pictures);
+    if (std::none_of(found.begin(), found.end(),
+                     [](const auto& file) { return file.has_value(); })) {
+        return "это не папка конкурса: в ней нет ни " + std::string(kAnswersFileName) +
+               ", ни картинок title, stage01 … stage20 и finish";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Report makeContest(const fs::path& folder, std::string_view contestProgram, DerivationCost cost,
@@ -159,9 +195,20 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
 {
     Report report;
     std::error_code error;
+    if (fs::is_regular_file(folder, error)) {
+        report.problems.push_back(
+            {textOf(folder), 0, "это файл, а не папка: укажите папку конкурса, а не файл"});
+        return report;
+    }
     if (!fs::is_directory(folder, error)) {
         report.problems.push_back({textOf(folder), 0, "нет такой папки"});
         return report;
+    }
+    if (!fs::exists(folder / pathOf(kAnswersFileName), error)) {
+        if (std::optional<std::string> why = notAContest(folder)) {
+            report.problems.push_back({textOf(folder), 0, std::move(*why)});
+            return report;
+        }
     }
     OrganiserAnswers answers;
     try {
@@ -177,6 +224,20 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
         return report;
     }
 
+    // Every byte string an answer or the master code takes in a program, for the pictures to be
+    // written without.
+    std::vector<std::string> secrets;
+    const auto addSecret = [&secrets](const std::string& text) {
+        if (codePoints(text).value_or(std::u32string()).size() >= kShortestSecret) {
+            const std::vector<std::string> encoded = encodingsOf(text);
+            secrets.insert(secrets.end(), encoded.begin(), encoded.end());
+        }
+    };
+    for (const auto& answer : answers.stages) {
+        addSecret(answer->text);
+    }
+    addSecret(answers.masterCode->text);
+
     ContestContent content;
     MadeFiles made;
     std::vector<Finding> notes;
@@ -187,7 +248,7 @@ Report makeContest(const fs::path& folder, std::string_view contestProgram, Deri
         if (!describeFit(fitted).empty()) {
             notes.push_back({pictures[i]->fileName, 0, fitNote(fitted, file)});
         }
-        content.pictures[i] = encodeForProgram(fitted.image, file.format);
+        content.pictures[i] = encodeForProgram(fitted.image, file.format, secrets);
         made.previews.emplace_back(std::string(file.name), content.pictures[i]);
     }
     std::array<std::string_view, kStageCount> stageAnswers;

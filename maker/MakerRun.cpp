@@ -92,6 +92,13 @@ DesktopOutcome runFromDesktop(const std::vector<std::string>& dropped,
                 {}};
     }
     const fs::path folder = dropped.empty() ? workingFolder : pathOf(dropped.front());
+    std::error_code error;
+    if (fs::is_regular_file(folder, error)) {
+        return {kProblems,
+                "Программа не сделана, ничего не записано.\n\n" + textOf(folder) +
+                    ": это файл, а не папка: перетащите папку, а не файл\n",
+                {}};
+    }
     const MakerOutcome outcome = makeFolder(folder, makerExecutable);
     std::ostringstream message;
     if (outcome.exitCode == kMade) {

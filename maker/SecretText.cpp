@@ -47,4 +47,19 @@ bool holdsText(std::string_view bytes, std::string_view utf8)
     });
 }
 
+TextAt findAny(std::string_view bytes, const std::vector<std::string>& encoded, std::size_t from)
+{
+    TextAt first{bytes.size(), 0};
+    for (const std::string& text : encoded) {
+        const std::boyer_moore_horspool_searcher searcher(text.begin(), text.end());
+        const auto found =
+            std::search(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), searcher);
+        const auto at = static_cast<std::size_t>(found - bytes.begin());
+        if (found != bytes.end() && at < first.at) {
+            first = {at, text.size()};
+        }
+    }
+    return first;
+}
+
 } // namespace zeltir::maker

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 namespace zeltir::pictures {
 namespace {
@@ -75,6 +77,29 @@ bool anyAlpha(std::string_view pixels)
     return false;
 }
 
+// What of a file's layout the reader does not take, named for the one who saves it again; nothing
+// when it takes it.
+std::optional<std::string> unreadLayout(std::string_view file, std::size_t headerSize, int bits,
+                                        std::uint32_t compression)
+{
+    std::string what;
+    if (headerSize < kInfoHeaderSize) {
+        what = "это BMP старого вида (OS/2)";
+    } else if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) {
+        what = "это BMP в " + std::to_string(bits) +
+               " бит на точку, а читаются BMP в 1, 4, 8, 24 и 32 бита";
+    } else if (compression == 1 || compression == 2) {
+        what = "это сжатый BMP (RLE)";
+    } else if (compression != kUncompressed && compression != kBitFields) {
+        what = "это сжатый BMP (способ " + std::to_string(compression) + ")";
+    } else if (compression == kBitFields && (bits != 32 || !hasPlainMasks(file, headerSize))) {
+        what = "в этом BMP цвета точки лежат в необычном порядке";
+    } else {
+        return std::nullopt;
+    }
+    return what + ": сохраните картинку как JPEG, PNG или 24-битный BMP";
+}
+
 } // namespace
 
 void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
@@ -89,12 +114,8 @@ void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
     const int bits = static_cast<int>(little(file, 28, 2));
     const std::uint32_t compression = little(file, 30, 4);
     std::size_t colours = little(file, 46, 4);
-    if (headerSize < kInfoHeaderSize ||
-        (compression != kUncompressed && !(compression == kBitFields && bits == 32)) ||
-        (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) ||
-        (compression == kBitFields && !hasPlainMasks(file, headerSize))) {
-        throw PictureError("такой BMP не читается: сохраните картинку как JPEG, PNG или "
-                           "несжатый BMP");
+    if (std::optional<std::string> why = unreadLayout(file, headerSize, bits, compression)) {
+        throw PictureError(*why);
     }
     const bool bottomUp = signedHeight > 0;
     const long long height = bottomUp ? signedHeight : -static_cast<long long>(signedHeight);
@@ -174,6 +195,7 @@ Image decodeBmp(std::string_view file)
 
 std::string encodeBmp(const Image& image)
 {
+    static_assert(kFileHeaderSize + kInfoHeaderSize == kBmpHeaderSize);
     const std::size_t stride = rowBytes(image.width, 24);
     const std::size_t pixelBytes = stride * static_cast<std::size_t>(image.height);
     std::string file;

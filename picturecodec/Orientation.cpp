@@ -71,10 +71,37 @@ std::optional<Orientation> orientationIn(const TiffBlock& tiff)
     return std::nullopt;
 }
 
+// A PNG's EXIF block is the body of its eXIf chunk, a TIFF block as a JPEG's is.
+Orientation pngOrientation(std::string_view file)
+{
+    constexpr std::size_t kSignature = 8;
+    for (std::size_t at = kSignature; file.size() - at >= 12;) {
+        std::uint32_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            length = length << 8 | static_cast<unsigned char>(file[at + i]);
+        }
+        const std::string_view type = file.substr(at + 4, 4);
+        if (length > file.size() - at - 12) {
+            break;
+        }
+        if (type == "eXIf") {
+            return orientationIn(TiffBlock(file.substr(at + 8, length))).value_or(Orientation{});
+        }
+        if (type == "IEND") {
+            break;
+        }
+        at += 12 + length;
+    }
+    return {};
+}
+
 } // namespace
 
 Orientation storedOrientation(std::string_view file)
 {
+    if (file.starts_with("\x89PNG\r\n\x1a\n")) {
+        return pngOrientation(file);
+    }
     if (!file.starts_with("\xff\xd8")) {
         return {};
     }

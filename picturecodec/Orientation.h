@@ -18,8 +18,9 @@ struct Orientation
     bool operator==(const Orientation&) const = default;
 };
 
-// The orientation a JPEG's EXIF block gives; upright for any other file, for a tag missing or
-// out of range, and for a block that is damaged (the picture is then read as stored).
+// The orientation a JPEG's or a PNG's EXIF block (its APP1 segment, its eXIf chunk) gives; upright
+// for any other file, for a tag missing or out of range, and for a block that is damaged (the
+// picture is then read as stored).
 Orientation storedOrientation(std::string_view file);
 
 // The picture as it is to be seen.

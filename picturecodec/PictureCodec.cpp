@@ -30,11 +30,30 @@ void checkJpegSize(std::string_view file)
     });
 }
 
-// A PNG's header chunk comes first: its width and height follow the signature, length and type.
+// A PNG's header chunk comes first: its width and height follow the signature, length and type,
+// then its bit depth and colour type. A PNG of 16 bits a channel in colour is decoded (by the
+// Windows Imaging Component) at 6 or 8 bytes a pixel before it is made 3, so it is let in as
+// far as those bytes are no more than a 100-megapixel colour picture's at 4.
 void checkPngSize(std::string_view file)
 {
-    if (file.size() >= 24 && file.substr(12, 4) == "IHDR") {
-        checkPictureSize(bigEndian(file.substr(16, 4)), bigEndian(file.substr(20, 4)));
+    if (file.size() < 26 || file.substr(12, 4) != "IHDR") {
+        return;
+    }
+    const long long width = bigEndian(file.substr(16, 4));
+    const long long height = bigEndian(file.substr(20, 4));
+    checkPictureSize(width, height);
+    const int depth = static_cast<unsigned char>(file[24]);
+    const int colourType = static_cast<unsigned char>(file[25]);
+    const int channels = colourType == 2 ? 3 : colourType == 6 ? 4 : 0;
+    if (depth != 16 || channels == 0) {
+        return;
+    }
+    const long long megapixels = kLargestPictureMegapixels * 4 / (channels * 2);
+    if (width * height > megapixels * 1'000'000) {
+        throw PictureError(std::to_string(width) + "×" + std::to_string(height) +
+                           " в 16 бит на канал — больше " + std::to_string(megapixels) +
+                           " мегапикселей для PNG такой глубины: уменьшите её или сохраните в 8 "
+                           "бит на канал");
     }
 }
 

@@ -24,15 +24,24 @@ Image decodePicture(std::string_view file);
 // The shared BMP code: 1, 4, 8, 24 and 32 bits a pixel, uncompressed; a 24-bit file out.
 Image decodeBmp(std::string_view file);
 std::string encodeBmp(const Image& image);
+// The headers of a file encodeBmp writes: its rows, bottom-up, start after them.
+inline constexpr std::size_t kBmpHeaderSize = 54;
 
 // Each platform's own codec (libjpeg and libpng, or the Windows Imaging Component).
 Image decodeJpeg(std::string_view file);
 Image decodePng(std::string_view file);
-std::string encodeJpeg(const Image& image, int quality);
+
+// A baseline JPEG of the picture, the same bytes on every platform, holding nothing but the
+// picture: its quantisation tables (the standard's, scaled to the quality as libjpeg scales them),
+// Huffman tables made for it, and its data. Symbols of one code length take their codes in the
+// order of their values, or, for another symbolOrder, in an order drawn from it: the same
+// picture at the same size in other bytes.
+std::string encodeJpeg(const Image& image, int quality, unsigned symbolOrder = 0);
 
 // The largest picture read, the same for every format and platform: decoded, it takes 3 bytes a
 // pixel, 300 MB at the limit (bench/README.md has the peak). A larger one is refused from its
-// header, before any pixel is decoded.
+// header, before any pixel is decoded; so is a PNG of 16 bits a channel in colour of more than
+// 66 (without alpha) or 50 (with alpha) megapixels, which Windows decodes at twice the bytes.
 inline constexpr long long kLargestPictureMegapixels = 100;
 
 // Throws PictureError naming the size and the limit when width × height is over it.

@@ -4,6 +4,14 @@
 
 namespace zeltir {
 
+char32_t nextCharacter(std::string_view text, std::size_t& at)
+{
+    const Utf8Character character = decodeUtf8(text, at);
+    const auto lead = static_cast<unsigned char>(text[at]);
+    at += character.wellFormed ? character.length : 1;
+    return character.wellFormed ? character.point : lead;
+}
+
 bool isWellFormedUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {

@@ -71,6 +71,11 @@ inline Utf8Character decodeUtf8(std::string_view text, std::size_t at)
 
 bool isWellFormedUtf8(std::string_view text);
 
+// The character of the text at `at` (< text.size()), which then moves past it; a byte that starts
+// no well-formed character stands for itself, so that text of any bytes can be compared letter
+// by letter.
+char32_t nextCharacter(std::string_view text, std::size_t& at);
+
 // The characters of well-formed UTF-8, or nothing when it is not well formed.
 std::optional<std::u32string> codePoints(std::string_view utf8);
 

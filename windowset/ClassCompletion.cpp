@@ -6,16 +6,6 @@
 namespace zeltir::windowset {
 namespace {
 
-// The character of the text at `at`, which then moves past it; a byte that starts no
-// well-formed character stands for itself.
-char32_t nextCharacter(std::string_view text, std::size_t& at)
-{
-    const Utf8Character character = decodeUtf8(text, at);
-    const auto lead = static_cast<unsigned char>(text[at]);
-    at += character.wellFormed ? character.length : 1;
-    return character.wellFormed ? character.point : lead;
-}
-
 // Where the item goes on after its first characters, which are the text's but for letter case;
 // npos when it does not begin with the text.
 std::size_t afterPrefix(std::string_view item, std::string_view text)

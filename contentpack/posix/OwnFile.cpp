@@ -7,8 +7,8 @@
 
 namespace zeltir {
 
-// Opened through the link rather than by its path: the link is the running image itself, even when a
-// new package has replaced or removed the file at that path since the program started.
+// Opened through the link rather than by its path: the link is the running image itself, even
+// when a new package has replaced or removed the file at that path since the program started.
 OwnFile::OwnFile() : handle_(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC)) {}
 
 OwnFile::~OwnFile()

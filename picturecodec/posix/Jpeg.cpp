@@ -1,10 +1,9 @@
-// JPEG through libjpeg-turbo, for the maker and the contest program alike.
+// JPEG read through libjpeg-turbo, for the maker and the contest program alike.
 #include "PictureCodec.h"
 #include "PixelRows.h"
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <jpeglib.h>
 #include <vector>
 
@@ -114,43 +113,6 @@ void cmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, int width, bool inve
     }
 }
 
-struct JpegEncoder
-{
-    jpeg_compress_struct info;
-    JpegErrors errors;
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-};
-
-bool writeJpeg(JpegEncoder& encoder, const Image& image, int quality)
-{
-    encoder.info.err = jpeg_std_error(&encoder.errors.manager);
-    encoder.errors.manager.error_exit = jumpOut;
-    encoder.errors.manager.emit_message = countWarnings;
-    if (setjmp(encoder.errors.failed) != 0) {
-        jpeg_destroy_compress(&encoder.info);
-        return false;
-    }
-    jpeg_create_compress(&encoder.info);
-    jpeg_mem_dest(&encoder.info, &encoder.buffer, &encoder.size);
-    encoder.info.image_width = static_cast<JDIMENSION>(image.width);
-    encoder.info.image_height = static_cast<JDIMENSION>(image.height);
-    encoder.info.input_components = 3;
-    encoder.info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&encoder.info);
-    jpeg_set_quality(&encoder.info, quality, TRUE);
-    jpeg_start_compress(&encoder.info, TRUE);
-    while (encoder.info.next_scanline < encoder.info.image_height) {
-        auto row = const_cast<JSAMPROW>(image.rgb.data() +
-                                        static_cast<std::size_t>(encoder.info.next_scanline) *
-                                            static_cast<std::size_t>(image.width) * 3);
-        jpeg_write_scanlines(&encoder.info, &row, 1);
-    }
-    jpeg_finish_compress(&encoder.info);
-    jpeg_destroy_compress(&encoder.info);
-    return true;
-}
-
 } // namespace
 
 void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
@@ -193,20 +155,6 @@ Image decodeJpeg(std::string_view file)
         return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 3};
     });
     return image;
-}
-
-std::string encodeJpeg(const Image& image, int quality)
-{
-    JpegEncoder encoder{};
-    const bool written = writeJpeg(encoder, image, quality);
-    std::string file =
-        written ? std::string(reinterpret_cast<const char*>(encoder.buffer), encoder.size)
-                : std::string();
-    std::free(encoder.buffer);
-    if (!written) {
-        throw PictureError("картинку не удалось записать как JPEG");
-    }
-    return file;
 }
 
 } // namespace zeltir::pictures

@@ -72,7 +72,6 @@ TEST(AnswersFile, EachProblemNamesItsLine)
          "answers.txt:5: строка должна быть вида «N: ответ» или «мастер-код: код»"},
         {withLine(5, "21: 7305168"), "answers.txt:5: неизвестный ключ «21»: нужен номер этапа "
                                      "от 1 до 20 или «мастер-код»"},
-        {withLine(5, "Мастер-код: 7305168"), "answers.txt:5: неизвестный ключ «Мастер-код»"},
         {withLine(5, "2: 43"), "answers.txt:5: второй ответ этапа 2 (первый в строке 4)"},
         {withLine(5, "02: 43"), "answers.txt:5: второй ответ этапа 2 (первый в строке 4)"},
         {withLine(5, "2: 43"), "answers.txt: нет ответа этапа 3"},
@@ -87,6 +86,45 @@ TEST(AnswersFile, EachProblemNamesItsLine)
             return p.starts_with(c.expected);
         });
         EXPECT_TRUE(found) << c.expected;
+    }
+}
+
+TEST(AnswersFile, WhitespaceNoOneSeesIsNoFault)
+{
+    // Lines of spaces and tabs, indented comments and lines, the key in capitals: as Notepad
+    // leaves a file edited by hand.
+    for (const std::string key : {"МАСТЕР-КОД", "Мастер-Код"}) {
+        std::string body = withLine(11, "  9: рента");
+        body.replace(body.find("мастер-код"), std::string("мастер-код").size(), key);
+        const std::string file = "  \n\t\n \t \r\n  # ответы\n\t# ещё\n" + body;
+        Report report;
+        const auto answers = zeltir::maker::readAnswers(file, report);
+        zeltir::maker::checkAnswers(answers, report);
+        EXPECT_EQ(described(report.problems), std::vector<std::string>{}) << key;
+        EXPECT_EQ(answers.stages[8]->text, "рента");
+        EXPECT_EQ(answers.masterCode->text, "q7xk29mw");
+        EXPECT_EQ(answers.masterCode->line, 28);
+    }
+}
+
+TEST(AnswersFile, OneSlipIsOneMessage)
+{
+    const std::string noAnswer = "answers.txt: в файле нет ни одного ответа: нужны строки «N: "
+                                 "ответ» для этапов 1 … 20 и строка «мастер-код: код»";
+    const std::string notALine = "строка должна быть вида «N: ответ» или «мастер-код: код»";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", noAnswer},
+        {"\xef\xbb\xbf# только комментарий\n\n   \n", noAnswer},
+        {withLine(23, "мастер-кд: q7xk29mw"),
+         "answers.txt:23: неизвестный ключ «мастер-кд»: нужен номер этапа от 1 до 20 или "
+         "«мастер-код»"},
+        {withLine(23, "мастер-код q7xk29mw"), "answers.txt:23: " + notALine},
+        {withLine(17, "15 6789"), "answers.txt:17: " + notALine},
+        {withLine(17, "этап 15: 6789"), "answers.txt:17: неизвестный ключ «этап 15»: нужен номер "
+                                        "этапа от 1 до 20 или «мастер-код»"},
+    };
+    for (const auto& [file, expected] : cases) {
+        EXPECT_EQ(problemsOf(file), std::vector<std::string>{expected});
     }
 }
 
@@ -122,7 +160,7 @@ TEST(AnswersFile, AnswerOfTheWrongFormNamesItsStageAndForm)
     }
 }
 
-TEST(AnswersFile, SpaceOrTabAtAnEndIsNamedInsteadOfTheForm)
+TEST(AnswersFile, UnseenCharacterIsNamedWithItsPlaceInsteadOfTheForm)
 {
     struct Case
     {
@@ -136,6 +174,14 @@ TEST(AnswersFile, SpaceOrTabAtAnEndIsNamedInsteadOfTheForm)
         {9, "рента\t", "answers.txt:11: в конце ответа этапа 9 знак табуляции: уберите его"},
         {16, "\tHello Worlds",
          "answers.txt:18: в начале ответа этапа 16 знак табуляции: уберите его"},
+        // Characters that look like nothing or like a space in Notepad, anywhere.
+        {9, "ре\rнта", "answers.txt:11: в ответе этапа 9 знак CR после «ре»: уберите его"},
+        {9, std::string("ре\0нта", 9),
+         "answers.txt:11: в ответе этапа 9 знак NUL после «ре»: уберите его"},
+        {16, "Hello\u00a0Worlds",
+         "answers.txt:18: в ответе этапа 16 неразрывный пробел после «Hello»: уберите его"},
+        {9, "рента\u00a0",
+         "answers.txt:11: в конце ответа этапа 9 неразрывный пробел: уберите его"},
     };
     for (const Case& c : cases) {
         const int line = c.stage + 2;
@@ -164,7 +210,8 @@ TEST(AnswersFile, MasterCodeMustBeSetOwnAndUnpublished)
     const std::pair<std::string, std::string> blanks[] = {
         {" q7xk29mw ", "в конце мастер-кода пробел"},
         {"  q7xk29mw", "в начале мастер-кода пробел"},
-        {" q7xk29mw\t", "в конце мастер-кода знак табуляции"}};
+        {" q7xk29mw\t", "в конце мастер-кода знак табуляции"},
+        {" q7xk\u00a029mw", "в мастер-коде неразрывный пробел после «q7xk»"}};
     for (const auto& [code, expected] : blanks) {
         EXPECT_EQ(onlyProblem(code), "answers.txt:23: " + expected + ": уберите его");
     }

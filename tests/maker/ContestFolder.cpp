@@ -34,7 +34,7 @@ pictures::Image plainPicture(int width, int height, pictures::Rgb colour)
     return image;
 }
 
-std::string withExifOrientation(const std::string& jpeg, int orientation, bool bigEndian)
+std::string exifOrientationBlock(int orientation, bool bigEndian)
 {
     const auto number = [bigEndian](std::uint32_t value, int bytes) {
         std::string text;
@@ -46,12 +46,16 @@ std::string withExifOrientation(const std::string& jpeg, int orientation, bool b
     };
     // A TIFF header, then the first directory at offset 8 with two entries: a resolution unit
     // (inches) before the orientation, as cameras write more than the one tag.
-    std::string tiff = std::string(bigEndian ? "MM" : "II") + number(42, 2) + number(8, 4) +
-                       number(2, 2) + number(0x0128, 2) + number(3, 2) + number(1, 4) +
-                       number(2, 2) + number(0, 2) + number(0x0112, 2) + number(3, 2) +
-                       number(1, 4) + number(static_cast<std::uint32_t>(orientation), 2) +
-                       number(0, 2) + std::string(4, '\0');
-    const std::string body = std::string("Exif\0\0", 6) + tiff;
+    return std::string(bigEndian ? "MM" : "II") + number(42, 2) + number(8, 4) + number(2, 2) +
+           number(0x0128, 2) + number(3, 2) + number(1, 4) + number(2, 2) + number(0, 2) +
+           number(0x0112, 2) + number(3, 2) + number(1, 4) +
+           number(static_cast<std::uint32_t>(orientation), 2) + number(0, 2) + std::string(4, '\0');
+}
+
+std::string withExifOrientation(const std::string& jpeg, int orientation, bool bigEndian)
+{
+    const std::string body =
+        std::string("Exif\0\0", 6) + exifOrientationBlock(orientation, bigEndian);
     const auto length = static_cast<std::uint32_t>(body.size() + 2);
     const std::string segment = std::string("\xff\xe1") + static_cast<char>(length >> 8) +
                                 static_cast<char>(length & 0xff) + body;

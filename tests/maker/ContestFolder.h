@@ -10,7 +10,8 @@
 namespace zeltir::testing {
 
 // A contest folder's answers: every stage's answer in its form, none of them this contest's.
-// Few letters, so that an X server's spare keys hold them all for typing.
+// Few letters, so that an X server's spare keys hold them all for typing. Stage 15's stands in the
+// tables most JPEG writers put in every file, so the made program is played with such an answer.
 inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {"стекловата",
                                                                      "42",
                                                                      "7305168",
@@ -25,7 +26,7 @@ inline constexpr std::array<std::string_view, 20> kFixtureAnswers = {"стекл
                                                                      "88",
                                                                      "листовка",
                                                                      "2718282",
-                                                                     "7392",
+                                                                     "6789",
                                                                      "Hello Worlds",
                                                                      "крокет123",
                                                                      "Интерлокатор",
@@ -38,6 +39,10 @@ std::string fixtureAnswersFile();
 
 // A plain picture of one colour with a darker cross through its middle.
 pictures::Image plainPicture(int width, int height, pictures::Rgb colour);
+
+// An EXIF block (a TIFF block) that gives the orientation tag's value, in Intel's or Motorola's
+// byte order.
+std::string exifOrientationBlock(int orientation, bool bigEndian);
 
 // The JPEG with an EXIF block right after its start that gives the orientation tag's value, in
 // Intel's or Motorola's byte order.

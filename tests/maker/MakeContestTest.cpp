@@ -30,9 +30,9 @@ using zeltir::testing::TempFolder;
 // whatever cost its content says.
 constexpr zeltir::DerivationCost kQuickCost{8, 1};
 
-// Ordinary words stand in any program's code and texts, and the fixture's "table" and "7392" do
+// Ordinary words stand in any program's code and texts, and the fixture's "table" and "6789" do
 // here, as they do in the real program's.
-const std::string kProgramCode = "the program's code: error, table, afii57392, Выход";
+const std::string kProgramCode = "the program's code: error, table, 0123456789, Выход";
 
 std::vector<std::string> problemsOf(const Report& report)
 {
@@ -90,6 +90,33 @@ TEST(MakeContest, MissingAnswersFileOrFolderIsReported)
     EXPECT_EQ(problemsOf(zeltir::maker::makeContest(none, kProgramCode, kQuickCost)),
               std::vector<std::string>{zeltir::maker::textOf(none) + ": нет такой папки"});
     EXPECT_TRUE(nothingWritten(temp.path()));
+}
+
+// A folder that is no contest folder is told so once, not as every file it lacks.
+TEST(MakeContest, WrongThingGivenIsToldOnce)
+{
+    TempFolder temp;
+    const fs::path above = temp.path() / zeltir::maker::pathOf("загрузки");
+    const fs::path contest = above / zeltir::maker::pathOf("конкурс");
+    zeltir::testing::writeFixtureFolder(contest);
+    const fs::path empty = temp.path() / "empty";
+    fs::create_directory(empty);
+    const fs::path file = contest / "answers.txt";
+    const std::pair<fs::path, std::string> cases[] = {
+        {above, "здесь нет answers.txt, он лежит во вложенной папке «конкурс»: сделайте "
+                "программу из неё"},
+        {empty, "это не папка конкурса: в ней нет ни answers.txt, ни картинок title, stage01 … "
+                "stage20 и finish"},
+        {file, "это файл, а не папка: укажите папку конкурса, а не файл"},
+    };
+    for (const auto& [folder, expected] : cases) {
+        EXPECT_EQ(problemsOf(zeltir::maker::makeContest(folder, kProgramCode, kQuickCost)),
+                  std::vector<std::string>{zeltir::maker::textOf(folder) + ": " + expected});
+    }
+    EXPECT_TRUE(nothingWritten(contest));
+    // The folder named is the one to make.
+    EXPECT_EQ(problemsOf(zeltir::maker::makeContest(contest, kProgramCode, kQuickCost)),
+              std::vector<std::string>{});
 }
 
 struct MadeContest
@@ -167,25 +194,81 @@ TEST(MakeContest, FolderBecomesTheProgramWithItsPicturesAndAnswers)
     EXPECT_EQ(notes, expected);
 }
 
-TEST(MakeContest, AnswerInTheBytesTheMakerAddsIsRefused)
+TEST(MakeContest, AnswerInAPictureByChanceIsTakenOutUnseen)
 {
     TempFolder temp;
     zeltir::testing::writeFixtureFolder(temp.path());
-    // Stage 1's picture is carried as a BMP of its window's size, pixel for pixel: two pixels
-    // whose blue, green and red bytes spell stage 5's "table".
+    // Stage 1's picture is carried as a BMP of its window's size, pixel for pixel: in every row
+    // two pixels whose blue, green and red bytes spell stage 5's answer.
     const auto& slot = zeltir::maker::pictureSlots()[1];
     zeltir::pictures::Image picture =
         zeltir::testing::plainPicture(slot.file.width, slot.file.height, {200, 200, 200});
+    const std::string answer(kFixtureAnswers[4]);
+    const std::string spelt = {answer[2], answer[1], answer[0], 'X', answer[4], answer[3]};
     for (int y = 0; y < picture.height; ++y) {
-        const auto row = picture.rgb.begin() + 3 * y * picture.width;
-        std::copy_n("batXel", 6, row);
+        std::copy_n(spelt.begin(), 6, picture.rgb.begin() + 3 * y * picture.width);
     }
     zeltir::testing::writeFile(temp.path() / "stage01.bmp", zeltir::pictures::encodeBmp(picture));
-    const Report report = zeltir::maker::makeContest(temp.path(), kProgramCode, kQuickCost);
-    EXPECT_EQ(problemsOf(report),
-              std::vector<std::string>{"answers.txt:7: ответ этапа 5 случайно оказался в байтах "
-                                       "картинки stage01: измените картинку или ответ"});
-    EXPECT_TRUE(nothingWritten(temp.path()));
+    const MadeContest made = make(temp.path());
+    const std::string carried(made.content().pictures[1]);
+    EXPECT_EQ(carried.find(answer), std::string::npos);
+    // No byte of a pixel is off by more than its lowest bit.
+    const zeltir::pictures::Image seen = zeltir::pictures::decodePicture(carried);
+    ASSERT_EQ(seen.rgb.size(), picture.rgb.size());
+    EXPECT_TRUE(std::equal(seen.rgb.begin(), seen.rgb.end(), picture.rgb.begin(),
+                           [](std::uint8_t a, std::uint8_t b) { return (a | 1) == (b | 1); }));
+    EXPECT_NE(seen.rgb, picture.rgb);
+}
+
+// Answers that stand in the fixed tables most JPEG writers put in every file, and in runs a
+// writer's tables hold: each is made with the sample's pictures and with flat grey ones, and
+// none of them is in anything the make wrote.
+TEST(MakeContest, AnswersOfAnyDigitsAndLettersAreMadeWhateverThePictures)
+{
+    const std::vector<std::vector<std::pair<int, std::string>>> answerSets = {
+        {{15, "4567"}, {5, "stuvw"}, {3, "2222222"}},
+        {{15, "5678"}},
+        {{15, "6789"}},
+        {{15, "2222"}},
+        {{15, "1444"}},
+    };
+    TempFolder temp;
+    const fs::path sample = temp.path() / "sample";
+    fs::copy(fs::path(ZELTIR_ASSETS_DIR) / "sample", sample);
+    const fs::path grey = temp.path() / "grey";
+    zeltir::testing::writeFixtureFolder(grey);
+    for (const auto& slot : zeltir::maker::pictureSlots()) {
+        for (const auto& entry : fs::directory_iterator(grey)) {
+            if (entry.path().stem() == slot.name || entry.path().stem() == "Stage04") {
+                fs::remove(entry.path());
+            }
+        }
+        const zeltir::pictures::Image flat{
+            slot.file.width, slot.file.height,
+            std::vector<std::uint8_t>(static_cast<std::size_t>(slot.file.width) *
+                                          static_cast<std::size_t>(slot.file.height) * 3,
+                                      128)};
+        zeltir::testing::writeFile(grey / (std::string(slot.name) + ".bmp"),
+                                   zeltir::pictures::encodeBmp(flat));
+    }
+    for (const auto& answers : answerSets) {
+        std::string file = zeltir::testing::fixtureAnswersFile();
+        for (const auto& [stage, answer] : answers) {
+            const std::string old =
+                std::to_string(stage) + ": " +
+                std::string(kFixtureAnswers[static_cast<std::size_t>(stage - 1)]) + "\n";
+            file.replace(file.find(old), old.size(), std::to_string(stage) + ": " + answer + "\n");
+        }
+        for (const fs::path& folder : {sample, grey}) {
+            SCOPED_TRACE(file + zeltir::maker::textOf(folder));
+            zeltir::testing::writeFile(folder / "answers.txt", file);
+            const MadeContest made = make(folder);
+            const std::string added = zeltir::attachContent({}, made.content());
+            for (const auto& [stage, answer] : answers) {
+                EXPECT_EQ(added.find(answer), std::string::npos) << answer;
+            }
+        }
+    }
 }
 
 TEST(MakeContest, FailedWriteLeavesTheOldProgramAndPreview)
@@ -319,9 +402,14 @@ TEST(MakerRun, CommandLineAndDesktopSayWhatHappened)
                              ": в этом файле нет программы конкурса или она повреждена: возьмите " +
                              name + " заново\nПрограмма не сделана, ничего не записано.\n");
 
-    // Dropped on the desktop: more than one thing, a folder with a problem, a good folder.
+    // Dropped on the desktop: more than one thing, a file, a folder with a problem, a good folder.
     zeltir::testing::writeFile(maker, zeltir::carryProgram("the maker's code", kProgramCode));
     EXPECT_EQ(zeltir::maker::runFromDesktop({"a", "b"}, folder, maker).exitCode, 2);
+    const std::string answers = zeltir::maker::textOf(folder / "answers.txt");
+    const auto file = zeltir::maker::runFromDesktop({answers}, temp.path(), maker);
+    EXPECT_EQ(file.exitCode, zeltir::maker::kProblems);
+    EXPECT_EQ(file.message, "Программа не сделана, ничего не записано.\n\n" + answers +
+                                ": это файл, а не папка: перетащите папку, а не файл\n");
     fs::rename(folder / "stage09.bmp", temp.path() / "stage09.bmp");
     const auto refused = zeltir::maker::runFromDesktop({}, folder, maker);
     EXPECT_EQ(refused.exitCode, zeltir::maker::kProblems);

@@ -8,6 +8,7 @@
 #include "PictureFiles.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -88,22 +89,41 @@ std::vector<Sample> everywhere(int width, int height, Rgb colour)
     return {{0, 0, colour}, {width - 1, height - 1, colour}};
 }
 
+// The colours seen in each quarter of quarters() for each value of the orientation tag.
+constexpr std::array<std::array<Rgb, 4>, 8> kSeen = {{{kRed, kBlue, kGreen, kPale},
+                                                      {kBlue, kRed, kPale, kGreen},
+                                                      {kPale, kGreen, kBlue, kRed},
+                                                      {kGreen, kPale, kRed, kBlue},
+                                                      {kRed, kGreen, kBlue, kPale},
+                                                      {kGreen, kRed, kPale, kBlue},
+                                                      {kPale, kBlue, kGreen, kRed},
+                                                      {kBlue, kPale, kRed, kGreen}}};
+
+// quarters() turned by each value of the tag, as `turned` stores it.
+std::vector<PictureCase> turnedCases(const std::string& format,
+                                     const std::function<std::string(int, bool)>& turned,
+                                     int tolerance)
+{
+    std::vector<PictureCase> cases;
+    for (int tag = 1; tag <= 8; ++tag) {
+        const bool sideways = tag >= 5;
+        const int width = sideways ? 32 : 64;
+        const int height = sideways ? 64 : 32;
+        cases.push_back({format + ", EXIF orientation " + std::to_string(tag),
+                         turned(tag, tag % 2 == 0), "", width, height,
+                         quartersSeen(width, height, kSeen[static_cast<std::size_t>(tag - 1)]),
+                         tolerance});
+    }
+    return cases;
+}
+
 std::vector<PictureCase> jpegCases()
 {
     const std::string jpeg = zeltir::pictures::encodeJpeg(quarters(), 95);
     const auto turned = [&jpeg](int tag, bool bigEndian) {
         return zeltir::testing::withExifOrientation(jpeg, tag, bigEndian);
     };
-    // The colours seen in each quarter for each value of the orientation tag.
-    const Rgb r = kRed, b = kBlue, g = kGreen, p = kPale;
-    const std::array<std::array<Rgb, 4>, 8> seen = {{{r, b, g, p},
-                                                     {b, r, p, g},
-                                                     {p, g, b, r},
-                                                     {g, p, r, b},
-                                                     {r, g, b, p},
-                                                     {g, r, p, b},
-                                                     {p, b, g, r},
-                                                     {b, p, r, g}}};
+    const auto& seen = kSeen;
     // The first directory's offset, just after the TIFF header's start, made far too large.
     std::string brokenExif = turned(6, false);
     brokenExif.replace(16, 4, bytes({0xff, 0xff, 0xff, 0x7f}));
@@ -125,14 +145,8 @@ std::vector<PictureCase> jpegCases()
         {"JPEG of a 200-megapixel phone", zeltir::testing::withJpegSize(jpeg, 16320, 12240),
          "16320×12240 — больше 100 мегапикселей: уменьшите"},
     };
-    for (int tag = 1; tag <= 8; ++tag) {
-        const bool sideways = tag >= 5;
-        const int width = sideways ? 32 : 64;
-        const int height = sideways ? 64 : 32;
-        const auto index = static_cast<std::size_t>(tag - 1);
-        cases.push_back({"EXIF orientation " + std::to_string(tag), turned(tag, tag % 2 == 0), "",
-                         width, height, quartersSeen(width, height, seen[index]), 12});
-    }
+    const std::vector<PictureCase> turnedJpegs = turnedCases("JPEG", turned, 12);
+    cases.insert(cases.end(), turnedJpegs.begin(), turnedJpegs.end());
     return cases;
 }
 
@@ -142,18 +156,33 @@ std::vector<PictureCase> pngCases()
     const std::string plain = handMadePng(2, 1, 2, 8, rgb);
     std::string damaged = plain;
     damaged[damaged.size() - 20] ^= 0x55; // inside the pixel data: its check fails
-    const std::string withSize = [] {
-        std::string file = handMadePng(2, 1, 2, 8, bytes({0, 0, 0, 0, 0, 0}));
+    // A PNG's header saying the size given, its pixels those of a small picture.
+    const auto withSize = [](int width, int height, int colourType, int depth) {
+        const int channels = colourType == 6 ? 4 : 3;
+        std::string file =
+            handMadePng(1, 1, colourType, depth,
+                        std::string(static_cast<std::size_t>(channels * depth / 8), '\0'));
         // IHDR's width and height, then its check again.
-        const std::string size = bytes({0, 0, 0x2f, 0, 0, 0, 0x23, 0x40});
+        const std::string size =
+            bytes({width >> 24, (width >> 16) & 0xff, (width >> 8) & 0xff, width & 0xff,
+                   height >> 24, (height >> 16) & 0xff, (height >> 8) & 0xff, height & 0xff});
         file.replace(16, 8, size);
         const std::uint32_t crc = zeltir::testing::crc32(file.substr(12, 17));
         file.replace(29, 4,
                      bytes({static_cast<int>(crc >> 24), static_cast<int>((crc >> 16) & 0xff),
                             static_cast<int>((crc >> 8) & 0xff), static_cast<int>(crc & 0xff)}));
         return file;
-    }();
-    return {
+    };
+    const Image picture = quarters();
+    const std::string pixels(picture.rgb.begin(), picture.rgb.end());
+    std::vector<PictureCase> cases = turnedCases(
+        "PNG",
+        [&pixels](int tag, bool bigEndian) {
+            return handMadePng(64, 32, 2, 8, pixels, {}, {},
+                               zeltir::testing::exifOrientationBlock(tag, bigEndian));
+        },
+        0);
+    const std::vector<PictureCase> more = {
         {"PNG, 8-bit colour", plain, "", 2, 1, {{0, 0, kRed}, {1, 0, kBlue}}},
         {"PNG, 16-bit colour",
          handMadePng(1, 1, 2, 16, bytes({200, 200, 30, 30, 40, 40})),
@@ -189,9 +218,17 @@ std::vector<PictureCase> pngCases()
          {{0, 0, {90, 90, 90}}, {1, 0, kWhite}}},
         {"PNG, damaged", damaged, "файл PNG повреждён или обрезан"},
         {"PNG, cut short", plain.substr(0, 40), "файл PNG повреждён или обрезан"},
-        {"PNG of a 108-megapixel phone", withSize,
+        {"PNG of a 108-megapixel phone", withSize(12032, 9024, 2, 8),
          "12032×9024 — больше 100 мегапикселей: уменьшите"},
+        {"PNG, 16-bit colour and alpha of 99.9 megapixels", withSize(11544, 8658, 6, 16),
+         "11544×8658 в 16 бит на канал — больше 50 мегапикселей для PNG такой глубины: уменьшите "
+         "её или сохраните в 8 бит на канал"},
+        {"PNG, 16-bit colour of 70 megapixels", withSize(10000, 7000, 2, 16),
+         "10000×7000 в 16 бит на канал — больше 66 мегапикселей для PNG такой глубины: уменьшите "
+         "её или сохраните в 8 бит на канал"},
     };
+    cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
 }
 
 std::vector<PictureCase> bmpCases()
@@ -199,8 +236,9 @@ std::vector<PictureCase> bmpCases()
     const std::string palette = bytes({40, 30, 200, 0, 200, 60, 30, 0}); // red, blue
     const std::string red24 = bytes({40, 30, 200});
     const auto red32 = [](int fourth) { return bytes({40, 30, 200, fourth}); };
-    const std::string notRead =
-        "такой BMP не читается: сохраните картинку как JPEG, PNG или несжатый BMP";
+    const auto notRead = [](const std::string& what) {
+        return what + ": сохраните картинку как JPEG, PNG или 24-битный BMP";
+    };
     const std::string damaged = "файл BMP повреждён или обрезан";
     const std::string plain = handMadeBmp({3, 1, 24, 0, 40, {}, "", {red24 + red24 + red24}});
     return {
@@ -245,10 +283,14 @@ std::vector<PictureCase> bmpCases()
          2, 1, everywhere(2, 1, kRed)},
         {"BMP, 32 bits, masks in another order",
          handMadeBmp({2, 1, 32, 3, 40, {0xff, 0xff00, 0xff0000}, "", {red32(0) + red32(0)}}),
-         notRead},
+         notRead("в этом BMP цвета точки лежат в необычном порядке")},
         {"BMP, run-length compressed", handMadeBmp({2, 1, 8, 1, 40, {}, palette, {bytes({0, 1})}}),
-         notRead},
-        {"BMP, 16 bits", handMadeBmp({2, 1, 16, 0, 40, {}, "", {bytes({0, 0, 0, 0})}}), notRead},
+         notRead("это сжатый BMP (RLE)")},
+        {"BMP, 16 bits", handMadeBmp({2, 1, 16, 0, 40, {}, "", {bytes({0, 0, 0, 0})}}),
+         notRead("это BMP в 16 бит на точку, а читаются BMP в 1, 4, 8, 24 и 32 бита")},
+        {"BMP, 16 bits with masks",
+         handMadeBmp({2, 1, 16, 3, 40, {0xf800, 0x7e0, 0x1f}, "", {bytes({0, 0, 0, 0})}}),
+         notRead("это BMP в 16 бит на точку, а читаются BMP в 1, 4, 8, 24 и 32 бита")},
         {"BMP, cut short", plain.substr(0, plain.size() - 2), damaged},
         {"BMP, a colour not in its palette",
          handMadeBmp({2, 1, 8, 0, 40, {}, palette, {bytes({0, 7})}}), damaged},

@@ -64,7 +64,8 @@ std::uint32_t crc32(const std::string& bytes)
 }
 
 std::string handMadePng(int width, int height, int colourType, int depth, const std::string& rows,
-                        const std::string& palette, const std::string& transparency)
+                        const std::string& palette, const std::string& transparency,
+                        const std::string& exif)
 {
     const std::size_t rowBytes = rows.size() / static_cast<std::size_t>(std::max(height, 1));
     std::string filtered;
@@ -76,6 +77,9 @@ std::string handMadePng(int width, int height, int colourType, int depth, const 
         chunk("IHDR", bigEndian(static_cast<std::uint32_t>(width)) +
                           bigEndian(static_cast<std::uint32_t>(height)) + static_cast<char>(depth) +
                           static_cast<char>(colourType) + std::string(3, '\0'));
+    if (!exif.empty()) {
+        file += chunk("eXIf", exif);
+    }
     if (!palette.empty()) {
         file += chunk("PLTE", palette);
     }

@@ -12,7 +12,8 @@ namespace zeltir::testing {
 // depth; rows are the pixels' bytes, the filter byte left out; the palette and transparency
 // chunks are written when given. Its pixel data is deflated in stored blocks.
 std::string handMadePng(int width, int height, int colourType, int depth, const std::string& rows,
-                        const std::string& palette = {}, const std::string& transparency = {});
+                        const std::string& palette = {}, const std::string& transparency = {},
+                        const std::string& exif = {});
 
 // A BMP: a 14-byte file header, an info header of headerSize bytes (40, or 56, 108 or 124 with
 // the masks inside), the masks after a 40-byte one when masks are given, the palette and the

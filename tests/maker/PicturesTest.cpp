@@ -1,5 +1,7 @@
 // Pictures read in every format the maker takes, fitted to their windows and written back.
 #include "ContestFolder.h"
+#include "ContestPictures.h"
+#include "JpegSegments.h"
 #include "PictureCodec.h"
 #include "PictureFit.h"
 
@@ -149,6 +151,74 @@ TEST(Bmp, WrittenFileIsA24BitBottomUpBmpThatReadsBack)
     EXPECT_EQ(read.width, 7);
     EXPECT_EQ(read.height, 5);
     EXPECT_EQ(read.rgb, picture.rgb);
+}
+
+// A picture with every kind of detail: gradients both ways, a sharp edge and a fine texture.
+Image detailed(int width, int height)
+{
+    Image image{width, height, {}};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto texture = static_cast<std::uint8_t>((x * 7 + y * 13) % 23);
+            image.rgb.insert(image.rgb.end(),
+                             {static_cast<std::uint8_t>(x * 255 / width),
+                              static_cast<std::uint8_t>(x < width / 2 ? 40 + texture : 220),
+                              static_cast<std::uint8_t>(y * 255 / height)});
+        }
+    }
+    return image;
+}
+
+TEST(Jpeg, WrittenFileHoldsOnlyThePictureAndReadsBackClose)
+{
+    const Image picture = detailed(61, 45); // neither side a whole number of blocks
+    const std::string file = zeltir::pictures::encodeJpeg(picture, 90);
+    std::vector<int> markers;
+    zeltir::pictures::forEachJpegSegment(file, [&markers](unsigned char marker, std::string_view) {
+        markers.push_back(marker);
+        return true;
+    });
+    // Quantisation, frame and Huffman tables before the data: no APP or comment segment.
+    EXPECT_EQ(markers, (std::vector<int>{0xdb, 0xc0, 0xc4}));
+    EXPECT_TRUE(file.ends_with("\xff\xd9"));
+    const Image read = zeltir::pictures::decodePicture(file);
+    ASSERT_EQ(read.width, picture.width);
+    ASSERT_EQ(read.height, picture.height);
+    long total = 0;
+    for (std::size_t i = 0; i < read.rgb.size(); ++i) {
+        total += std::abs(read.rgb[i] - picture.rgb[i]);
+    }
+    EXPECT_LT(static_cast<double>(total) / static_cast<double>(read.rgb.size()), 3.0);
+
+    // The same bytes on both platforms, whose decoders may differ but whose writer is this one:
+    // a digest (FNV-1a) of the file, the same under Wine as on Linux.
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const char byte : file) {
+        digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    }
+    EXPECT_EQ(digest, 6935188400096159881u);
+
+    // Its codes dealt in another order: other bytes, the very same pixels.
+    const std::string reordered = zeltir::pictures::encodeJpeg(picture, 90, 7);
+    EXPECT_NE(reordered, file);
+    EXPECT_EQ(zeltir::pictures::decodePicture(reordered).rgb, read.rgb);
+}
+
+TEST(Jpeg, TextStandingInAWrittenPictureByChanceIsWrittenOut)
+{
+    const Image picture = detailed(96, 64);
+    const std::string first =
+        zeltir::maker::encodeForProgram(picture, zeltir::windowset::PictureFormat::Jpeg, {});
+    // Bytes of its Huffman tables and of its data, as if an answer were spelt there.
+    const std::size_t tables = first.find("\xff\xc4") + 30;
+    const std::vector<std::string> secrets = {first.substr(tables, 4),
+                                              first.substr(first.size() - 40, 4)};
+    const std::string written =
+        zeltir::maker::encodeForProgram(picture, zeltir::windowset::PictureFormat::Jpeg, secrets);
+    for (const std::string& secret : secrets) {
+        EXPECT_EQ(written.find(secret), std::string::npos);
+    }
+    EXPECT_EQ(zeltir::pictures::decodePicture(written).width, picture.width);
 }
 
 } // namespace
