@@ -1,6 +1,7 @@
 #include "CheckRun.h"
 
 #include "IoError.h"
+#include "OwnProgram.h"
 #include "Platform.h"
 #include "Report.h"
 #include "Windows1251.h"
@@ -107,7 +108,7 @@ CheckOutcome CheckRun::finish(const ClockFacts& clock) const
 SecondProcess ownSecondProcess()
 {
     return [](const std::vector<std::string>& arguments) {
-        return runProgram(ownProgram(), arguments);
+        return runProgram(ownProgramFile(), arguments);
     };
 }
 

@@ -31,9 +31,8 @@ std::string_view contestProgramName();
 bool contestProgramBelongsInFolder();
 std::filesystem::path contestProgram(const std::filesystem::path& folder);
 
-// This program's own file, and another program run to its end: its exit code, or -1 when it
-// could not be run or did not end within a minute.
-std::filesystem::path ownProgram();
+// Another program run to its end: its exit code, or -1 when it could not be run or did not end
+// within a minute.
 int runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
 
 } // namespace zeltir::check

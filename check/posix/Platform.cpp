@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "OwnProgram.h"
+
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -121,13 +123,7 @@ fs::path contestProgram(const fs::path& folder)
 {
     std::error_code error;
     const fs::path here = folder / contestProgramName();
-    return fs::exists(here, error) ? here : ownProgram().parent_path() / contestProgramName();
-}
-
-fs::path ownProgram()
-{
-    std::error_code error;
-    return fs::read_symlink("/proc/self/exe", error);
+    return fs::exists(here, error) ? here : ownProgramFile().parent_path() / contestProgramName();
 }
 
 int runProgram(const fs::path& program, const std::vector<std::string>& arguments)

@@ -136,20 +136,6 @@ fs::path contestProgram(const fs::path& folder)
     return folder / L"zeltir.exe";
 }
 
-fs::path ownProgram()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 int runProgram(const fs::path& program, const std::vector<std::string>& arguments)
 {
     std::wstring commandLine = quoted(program.wstring());
