@@ -43,7 +43,7 @@ struct AnswerForm
     std::string description;
 };
 
-// Stage 1 … 20.
+// Stage 1 … kStageCount.
 const AnswerForm& answerForm(int stage);
 
 // Whether the UTF-8 text is made of the form's pieces, in order, at the form's length.

@@ -12,7 +12,7 @@ AnswerTable deriveAnswerTable(const std::array<std::string_view, kStageCount>& s
                               DerivationCost cost, const DigestDerivation& derive)
 {
     AnswerTable table{salt, cost, {}, {}};
-    // Stages 1 … 20, then the master code: the odd places on one thread, the even on another.
+    // The stages in order, then the master code: the odd places on one thread, the even on another.
     const auto deriveEvery = [&](std::size_t first, std::exception_ptr& failure) {
         try {
             for (std::size_t i = first; i <= stageAnswers.size(); i += 2) {

@@ -22,7 +22,7 @@ std::string Contest::clock() const
 
 void Contest::StartRun()
 {
-    screens_.hide(Window::Form2);
+    screens_.hide(kRegistrationWindow);
     screens_.setTitle(kClockWindow, std::string(kClockStart));
     progress_.stageLabel = "1";
     progress_.recordedTime = clock();
@@ -44,8 +44,8 @@ void Contest::SubmitAnswer(int stage)
         screens_.show(stageWindow(stage + 1));
     } else {
         progress_.stageLabel = kFinishedLabel;
-        screens_.setText(Window::Form23, Control::Label1, clock());
-        screens_.show(Window::Form23);
+        screens_.setText(kFinishWindow, Control::Label1, clock());
+        screens_.show(kFinishWindow);
     }
 }
 
@@ -111,9 +111,9 @@ std::string Contest::ExitSummary(ExitWording wording) const
 
 ParticipantFields Contest::participantFields() const
 {
-    return {screens_.text(Window::Form2, Control::Edit1),
-            screens_.text(Window::Form2, Control::ComboBox1),
-            screens_.text(Window::Form2, Control::Edit2)};
+    return {screens_.text(kRegistrationWindow, Control::Edit1),
+            screens_.text(kRegistrationWindow, Control::ComboBox1),
+            screens_.text(kRegistrationWindow, Control::Edit2)};
 }
 
 } // namespace zeltir

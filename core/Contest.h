@@ -17,8 +17,8 @@ class Contest
   public:
     Contest(ScreenSet& screens, ResultFileOptions resultFiles, StageAnswers answers);
 
-    // The stage now shown ("1".."20"), "0" after leaving from the registration window, or
-    // "Зельтир завершен" once stage 20 is solved; empty before the start.
+    // The stage now shown ("1" for stage 1 on), "0" after leaving from the registration window, or
+    // "Зельтир завершен" once the last stage is solved; empty before the start.
     const std::string& StageLabel() const { return progress_.stageLabel; }
     // The clock when the run started, the last stage was solved, or a stage whose exit records
     // the clock was left.

@@ -19,7 +19,7 @@ class StageAnswers
     // derivation to count the calls.
     explicit StageAnswers(const AnswerTable& table, Derivation derive = deriveAnswerDigest);
 
-    // True when the typed text is exactly the answer of the stage (1..20) or the master code: a
+    // True when the typed text is exactly the answer of the stage (from 1) or the master code: a
     // whole-text, case-sensitive, byte-for-byte comparison, made through the digests.
     bool opensStage(int stage, std::string_view typed) const;
 

@@ -43,20 +43,27 @@ enum class Control
     Label1
 };
 
-// The title and registration windows, one window a stage, the finish window.
-inline constexpr int kWindowCount = kStageCount + 3;
-// A stage added or taken away moves the finish window, which the window rules and both layers name
-// Form23: that name would then be another window's.
-static_assert(static_cast<int>(Window::Form23) == kWindowCount,
-              "Window in core/Window.h: Form23 is the finish window, after the last stage's");
+// The windows in order: the title window, the registration window, one window a stage, the
+// finish window. Code names these constants, never a number, so that a stage added or taken
+// away moves the finish window with it.
+inline constexpr Window kTitleWindow = Window::Form1;
+inline constexpr Window kRegistrationWindow = Window::Form2;
 
-// The window of stage n (1..20): Form3 for stage 1, Form22 for stage 20.
+// The window of stage n (1..kStageCount), the first right after the registration window.
 constexpr Window stageWindow(int stage)
 {
-    return Window{static_cast<int>(Window::Form3) + stage - 1};
+    return Window{static_cast<int>(kRegistrationWindow) + stage};
 }
 
-// The stage (1..20) whose window this is; 0 for the other windows.
+inline constexpr Window kFinishWindow = Window{static_cast<int>(stageWindow(kStageCount)) + 1};
+inline constexpr int kWindowCount = static_cast<int>(kFinishWindow);
+// The enumeration ends with the finish window: a stage added or taken away needs one name more or
+// less above, and this line edited to the new last name.
+static_assert(kFinishWindow == Window::Form23,
+              "Window in core/Window.h: the last name must be the finish window's, one after the "
+              "last stage's");
+
+// The stage (1..kStageCount) whose window this is; 0 for the other windows.
 constexpr int stageOf(Window window)
 {
     const int stage = static_cast<int>(window) - static_cast<int>(stageWindow(1)) + 1;

@@ -26,9 +26,9 @@ struct WindowOptions
     std::optional<windowset::Display> display = std::nullopt;
 };
 
-// The whole program: the contest and its twenty-three windows, created in the table's order (the
+// The whole program: the contest and its windows, created in the table's order (the
 // main window first, which owns the others) and living until this is
-// destroyed. Every window starts hidden; the twenty stage timers run from creation.
+// destroyed. Every window starts hidden; the stage timers run from creation.
 //
 // The title screen is shown and drawn before the other windows are created, all before the
 // message loop runs: the screen shows the program as soon as its first window is made. Its

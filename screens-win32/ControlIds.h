@@ -8,7 +8,7 @@
 // control by its identifier, as the names in the window table give them.
 namespace zeltir::win32 {
 
-// The window property that holds a window's number: 1 for Form1 … 23 for Form23.
+// The window property that holds a window's number, the number in its name: 1 for Form1.
 inline constexpr wchar_t kFormProperty[] = L"ZeltirForm";
 
 // The child-window identifier of a control, from its name: "Button2" is 502, "Edit1" 301. The

@@ -14,11 +14,11 @@ class QTimer;
 
 namespace zeltir {
 
-// The whole program: the contest and its twenty-three windows, created in the table's order (the
+// The whole program: the contest and its windows, created in the table's order (the
 // main window first, which owns the others) and living until this is destroyed. Every window
-// starts hidden; the twenty stage timers run from creation.
+// starts hidden; the stage timers run from creation.
 //
-// The other 22 windows are built after the title shows: building them first made the start an
+// The other windows are built after the title shows: building them first made the start an
 // eighth slower (bench/README.md), and the title screen needs none of them to be read.
 class ContestWindows : public QObject
 {

@@ -32,7 +32,7 @@ class FormWindow : public QWidget
     Q_OBJECT
 
   public:
-    // The object name is the window's name ("Form1" … "Form23"); `owner` is the window the row
+    // The object name is the window's name ("Form1", "Form2" …); `owner` is the window the row
     // names as its owner.
     FormWindow(const windowset::WindowDesign& design, WindowContext& context, QWidget* owner);
 

@@ -137,7 +137,7 @@ int clockSeconds(std::string_view text)
     return field(0) * 3600 + minutes * 60 + seconds;
 }
 
-// 1 to 20 written without a leading zero, or 0 for anything else.
+// 1 to kStageCount written without a leading zero, or 0 for anything else.
 int stageNumber(std::string_view label)
 {
     if (label.empty() || label.size() > 2 || label[0] == '0' ||

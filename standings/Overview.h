@@ -24,7 +24,7 @@ struct SchoolSummary
     int runs = 0;
     int finished = 0;
     std::string bestTime; // of its best finished run, empty when none finished
-    int medianReach = 0;  // stage reached by the middle run: 0 never started, 21 finished
+    int medianReach = 0;  // stage reached by the middle run: 0 never started, kFinishedReach done
 };
 
 // The contest at a glance: a bar for each stage and one for the finish, the runs never started,
@@ -33,7 +33,7 @@ struct Overview
 {
     static constexpr int kFinishedReach = kStageCount + 1;
 
-    std::array<StageBar, kStageCount + 1> bars{}; // stages 1 to 20, then the finish
+    std::array<StageBar, kStageCount + 1> bars{}; // stage 1 on, then the finish
     int neverStarted = 0;
     std::vector<SchoolSummary> schools;
 };

@@ -10,7 +10,7 @@ enum class Reach
 {
     NeverStarted, // left from the registration window, or timed out before the start
     Stage,        // left or timed out on stage `stage`
-    Finished      // solved all twenty stages
+    Finished      // solved every stage
 };
 
 // How a run ended, as its result line says.
@@ -37,7 +37,7 @@ struct ResultEntry
     std::string_view schoolClass;
     std::string_view school;
     Reach reach = Reach::NeverStarted;
-    int stage = 0;         // 1 to 20 when reach is Stage, otherwise 0
+    int stage = 0;         // 1 to kStageCount when reach is Stage, otherwise 0
     std::string_view time; // the recorded HH:MM:SS, empty for a run never started
     int timeSeconds = 0;   // the same time in seconds
     Ending ending = Ending::NotStarted;

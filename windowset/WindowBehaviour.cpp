@@ -44,7 +44,7 @@ void WindowBehaviour::press(Window window, Handler handler)
             openRegistration();
             break;
         case Handler::CloseProgram:
-            close(Window::Form1);
+            close(kTitleWindow);
             break;
         case Handler::StartRun:
             contest_.StartRun();
@@ -68,9 +68,9 @@ void WindowBehaviour::press(Window window, Handler handler)
 void WindowBehaviour::openRegistration()
 {
     // The class list is filled now, not at start-up.
-    hide(Window::Form1);
-    windows_.appendItems(Window::Form2, Control::ComboBox1, kClassItems);
-    show(Window::Form2);
+    hide(kTitleWindow);
+    windows_.appendItems(kRegistrationWindow, Control::ComboBox1, kClassItems);
+    show(kRegistrationWindow);
 }
 
 void WindowBehaviour::tick(Window window)
@@ -139,7 +139,7 @@ void WindowBehaviour::message(const std::string& text)
 void WindowBehaviour::close(Window window)
 {
     // Form1 is the main window: closing it ends the program, and it stays as it is meanwhile.
-    if (window == Window::Form1) {
+    if (window == kTitleWindow) {
         endRequested_ = true;
         if (running_ == 0) {
             endIfRequested();

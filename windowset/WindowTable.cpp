@@ -19,7 +19,7 @@ constexpr int kWideHeading = 127;
 
 WindowDesign titleWindow()
 {
-    return {Window::Form1,
+    return {kTitleWindow,
             WindowKind::Title,
             std::nullopt,
             {854, 588},
@@ -57,7 +57,7 @@ WindowDesign titleWindow()
 WindowDesign registrationWindow()
 {
     // Every control in the window font.
-    return {Window::Form2,
+    return {kRegistrationWindow,
             WindowKind::Registration,
             kMainWindow,
             {436, 159},
@@ -144,8 +144,8 @@ WindowDesign stageWindow(int stage)
 
 WindowDesign finishWindow()
 {
-    // Label1 shows the time taken once stage 20 is solved.
-    return {Window::Form23,
+    // Label1 shows the time taken once the last stage is solved.
+    return {kFinishWindow,
             WindowKind::Finish,
             kMainWindow,
             kLargeClient,
@@ -176,13 +176,13 @@ WindowDesign finishWindow()
 
 WindowDesign windowDesign(Window window)
 {
-    if (window == Window::Form1) {
+    if (window == kTitleWindow) {
         return titleWindow();
     }
-    if (window == Window::Form2) {
+    if (window == kRegistrationWindow) {
         return registrationWindow();
     }
-    if (window == Window::Form23) {
+    if (window == kFinishWindow) {
         return finishWindow();
     }
     return stageWindow(stageOf(window));

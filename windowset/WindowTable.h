@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-// The program's twenty-three windows as data, for every window layer to build from. Sizes and
+// The program's windows as data, for every window layer to build from. Sizes and
 // positions are pixels at 96 dpi in client coordinates; texts are UTF-8. Nothing here depends on
 // a toolkit.
 namespace zeltir::windowset {

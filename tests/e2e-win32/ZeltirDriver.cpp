@@ -6,8 +6,9 @@
 //                                                  stage 2
 //   zeltir_driver ZELTIR_EXE MASTER_CODE --tour    register, solve all twenty stages, leave from
 //                                                  the finish window; before leaving each of the
-//                                                  title, registration, stage 1 and finish windows
-//                                                  it prints the window's name and frame
+//                                                  title, registration, stage 1 (a guess typed,
+//                                                  not the master code) and finish windows it
+//                                                  prints the window's name and frame
 //                                                  (WxH+X+Y) and waits for a line on its input
 //                                                  (for screenshots)
 //   zeltir_driver ZELTIR_EXE REFUSED_CODE --made ANSWERS_TXT
@@ -43,6 +44,7 @@ using zeltir::win32::widen;
 
 const std::string kNames = "Иванов Пётр, Сидорова Анна";
 const std::string kSchool = "12";
+const std::string kGuess = "пирамида"; // the guess the Linux screenshot shows
 const std::regex kClock("[0-9]{2}:[0-9]{2}:[0-9]{2}");
 
 // The visible window of that name ("Form3" is 3).
@@ -191,10 +193,12 @@ std::string play(const ChildProgram& program, const std::string& masterCode, boo
     const int lastStage = tour ? 20 : 1;
     for (int stage = 1; stage <= lastStage; ++stage) {
         HWND window = form(program, stage + 2);
-        setText(window, "Edit1", masterCode);
-        if (stage == 1) {
+        if (tour && stage == 1) {
+            // A guess for the picture, not the master code, which the screenshot must not show.
+            setText(window, "Edit1", kGuess);
             pauseAt(tour, "stage", window);
         }
+        setText(window, "Edit1", masterCode);
         click(window, "Button1");
     }
     if (tour) {

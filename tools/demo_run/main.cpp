@@ -41,7 +41,7 @@ class PrintedScreens : public ScreenSet
     void message(const std::string& text) override { std::cout << "[OK]  " << text << '\n'; }
     void close(Window window) override
     {
-        if (window == Window::Form1) {
+        if (window == kTitleWindow) {
             std::cout << "close " << windowName(window) << ": the program ends\n";
         }
     }
@@ -67,22 +67,22 @@ int main()
     PrintedScreens screens;
     Contest contest(screens, {}, testing::quickStageAnswers());
     try {
-        screens.type(Window::Form2, Control::Edit1, "Иванов Пётр, Сидорова Анна");
-        screens.type(Window::Form2, Control::ComboBox1, "7");
-        screens.type(Window::Form2, Control::Edit2, "12");
+        screens.type(kRegistrationWindow, Control::Edit1, "Иванов Пётр, Сидорова Анна");
+        screens.type(kRegistrationWindow, Control::ComboBox1, "7");
+        screens.type(kRegistrationWindow, Control::Edit2, "12");
         contest.StartRun();
         for (int second = 0; second < 75; ++second) {
             contest.OnClockTick();
         }
-        screens.type(Window::Form3, Control::Edit1, std::string(testing::kStageAnswers[0]));
+        screens.type(stageWindow(1), Control::Edit1, std::string(testing::kStageAnswers[0]));
         contest.SubmitAnswer(1);
-        screens.type(Window::Form4, Control::Edit1, "не то слово");
+        screens.type(stageWindow(2), Control::Edit1, "не то слово");
         contest.SubmitAnswer(2);
         std::cout << "stage is still " << contest.StageLabel() << '\n';
         for (int second = 0; second < 30; ++second) {
             contest.OnClockTick();
         }
-        screens.type(Window::Form4, Control::Edit1, std::string(testing::kMasterCode));
+        screens.type(stageWindow(2), Control::Edit1, std::string(testing::kMasterCode));
         contest.SubmitAnswer(2);
         contest.LeaveStage(3);
     } catch (const IoError& error) {
