@@ -67,6 +67,9 @@ CheckRun::CheckRun(const ResultFileOptions& options, const LayerFacts& layer,
             ? LockFacts{LockFacts::Outcome::NotTried, "в папку нельзя писать"}
             : checkLocks(options, probe, second);
     removeProbe(options.folder, probe, probeFacts);
+    if (probeFacts.failedStep == ProbeFacts::Step::Write) {
+        probeWriteError_ = probeFacts.code;
+    }
 
     // Named by its full path when it is not the folder's own (Linux's installed zeltir).
     const fs::path program = contestProgram(options.folder);
@@ -91,6 +94,12 @@ CheckOutcome CheckRun::finish(const ClockFacts& clock) const
     outcome.verdict = verdictText(outcome.lines);
     outcome.fingerprint = fingerprint_;
     outcome.exitCode = exitCode(outcome.lines);
+    if (probeWriteError_) {
+        outcome.reportNote =
+            "Отчёт не сохранён: в эту папку нельзя писать: " + failureReason(*probeWriteError_) +
+            ".";
+        return outcome;
+    }
     const ReportFacts facts{localDateTime(), who_.pc, who_.account, folderText_, fingerprint_};
     try {
         appendRecord(options_, std::string(kReportFileName),

@@ -3,6 +3,7 @@
 #include "Gather.h"
 #include "Platform.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct CheckOutcome
 
 // One check of a folder. Made, it has run every check but the clock (which the layer runs with
 // a ClockWatch meanwhile) and left no probe behind; finish() adds the clock's line and appends
-// the report line to kReportFileName with the result writer.
+// the report line to kReportFileName with the result writer, unless the probe could not be
+// written (a full disk would keep an empty report file).
 class CheckRun
 {
   public:
@@ -50,6 +52,8 @@ class CheckRun
     std::string folderText_;
     std::string fingerprint_;
     std::vector<CheckLine> lines_;
+    // The system's error where the probe could not be written.
+    std::optional<int> probeWriteError_;
 };
 
 // The second process as the program runs it: itself again, with the hidden argument.

@@ -1,4 +1,5 @@
 #include "CheckRun.h"
+#include "Report.h"
 #include "SmallDisk.h"
 #include "TempFolder.h"
 
@@ -23,8 +24,9 @@ CheckOutcome checkOf(const fs::path& folder)
     return CheckRun({folder}, kLayer, second).finish({10, 10, 0});
 }
 
-// A read-only disk and a full one: the write fails with the system's reason, the lock is not
-// tried, no report is kept, and the window says so.
+// A read-only disk (a read-only mount, which binds root as a permission bit does not) and a
+// full one: the write fails with the system's reason, the lock is not tried, no report is kept,
+// and the window says so.
 TEST(FaultyFolder, ReadOnlyOrFullDiskFailsTheWriteAndKeepsNoReport)
 {
     const struct
@@ -50,7 +52,11 @@ TEST(FaultyFolder, ReadOnlyOrFullDiskFailsTheWriteAndKeepsNoReport)
             << outcome.lines[1].text;
         EXPECT_EQ(outcome.lines[2].text, "Блокировки не проверены: в папку нельзя писать");
         EXPECT_FALSE(outcome.reportKept) << fault.name;
-        EXPECT_TRUE(outcome.reportNote.starts_with("Отчёт не сохранён")) << fault.name;
+        EXPECT_TRUE(outcome.reportNote.starts_with(
+            std::string("Отчёт не сохранён: в эту папку нельзя писать: ") + fault.reason))
+            << outcome.reportNote;
+        // Not even an empty report file, which a full disk still lets the writer make.
+        EXPECT_FALSE(fs::exists(folder.path() / std::string(kReportFileName))) << fault.name;
     }
 }
 

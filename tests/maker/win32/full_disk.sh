@@ -3,19 +3,13 @@
 #
 # zeltir-maker.exe under Wine on a disk with room for the contest folder and not for what the
 # make writes: it says "нет места на диске", as on Linux, and leaves the folder byte for byte.
-# The small disk is a tmpfs in a mount namespace of the test's own. Wine opens files in its
-# server, so the run has a server of its own inside the namespace, on the prefix seen through an
-# overlay that keeps its writes here.
+# The small disk is a tmpfs in a mount namespace of the test's own, with a Wine server of its own
+# (own-wine-server.sh).
 set -euo pipefail
 
-if [[ ${1-} != --inside ]]; then
-    if ! unshare --mount --propagation private true 2>/dev/null; then
-        echo "cannot mount a small tmpfs here: a full disk needs a process allowed to mount"
-        exit 77
-    fi
-    exec unshare --mount --propagation private bash "$0" --inside "$@"
-fi
-shift
+# shellcheck source=tests/win32/own-wine-server.sh source-path=SCRIPTDIR/../../..
+source "$(dirname "$0")/../../win32/own-wine-server.sh"
+in_own_mount_namespace "$0" "$@"
 wine_run=$1 prefix=$2 maker=$3 writer=$4 work=$5
 
 fail() {
@@ -24,17 +18,12 @@ fail() {
 }
 
 rm -rf "$work"
-mkdir -p "$work"/{disk,upper,overlay}
-server_dir=/tmp/.wine-$(id -u)
-mkdir -p -m 700 "$server_dir"
-mount -t tmpfs -o mode=700 zeltir-wine-server "$server_dir"
-mount -t overlay zeltir-prefix -o "lowerdir=$prefix,upperdir=$work/upper,workdir=$work/overlay" \
-    "$prefix"
-trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+mkdir -p "$work/disk"
+own_wine_server "$prefix" "$work"
 
 # The fixture's answers, tiny pictures, an old program and an old preview, on a disk with room
 # for them, a page each, and no more: the 768 × 675 BMP of stage 1 does not fit.
-"$wine_run" "$prefix" "$writer" "$work/fixture" >/dev/null
+"$wine_run" "$wine_prefix" "$writer" "$work/fixture" >/dev/null
 folder=$work/disk
 mount -t tmpfs -o size=256k zeltir-small-disk "$folder"
 cp "$work/fixture/answers.txt" "$folder/"
@@ -52,7 +41,7 @@ echo "the old title" >"$folder/preview/title.jpg"
 listing() { (cd "$folder" && find . -type f -exec md5sum {} + | sort && find . | sort); }
 before=$(listing)
 status=0
-"$wine_run" "$prefix" "$maker" "$folder" >"$work/out" 2>"$work/err" || status=$?
+"$wine_run" "$wine_prefix" "$maker" "$folder" >"$work/out" 2>"$work/err" || status=$?
 ((status == 1)) || fail "the maker gave $status: $(cat "$work/out" "$work/err")"
 grep -q 'stage01.bmp: не удалось записать: нет места на диске$' "$work/err" ||
     fail "no word of the full disk: $(cat "$work/err")"
