@@ -1,21 +1,72 @@
-// Writes a JPEG the size of a phone's photo, for the maker's memory benchmark: smooth colour with
-// fine noise, so that it compresses about as a photo does. Usage: zeltir_write_photo FILE WIDTH
-// HEIGHT
+// Writes a picture the size of a phone's photo, for the maker's memory benchmark: a JPEG of smooth
+// colour with fine noise, so that it compresses about as a photo does, or (with png16) a PNG of
+// 16 bits a channel with alpha, a smooth gradient whose low bytes are noise, at zlib's fastest
+// level: the largest decoded picture the maker lets in, in a file about as large as such one is.
+// Usage: zeltir_write_photo FILE WIDTH HEIGHT [png16]
 #include "PictureCodec.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <png.h>
 #include <random>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int writePng16(const char* path, int width, int height)
+{
+    std::FILE* out = std::fopen(path, "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (out == nullptr || png == nullptr || info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        std::fprintf(stderr, "zeltir_write_photo: cannot write %s\n", path);
+        return 1;
+    }
+    png_init_io(png, out);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 16,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * 8);
+    std::minstd_rand noise(1);
+    for (int y = 0; y < height; ++y) {
+        png_byte* at = row.data();
+        for (int x = 0; x < width; ++x) {
+            const unsigned channels[] = {
+                static_cast<unsigned>(65535LL * x / width),
+                static_cast<unsigned>(65535LL * y / height),
+                static_cast<unsigned>(65535 - 65535LL * x / width),
+                static_cast<unsigned>(32768 + 32767LL * y / height),
+            };
+            for (const unsigned value : channels) {
+                *at++ = static_cast<png_byte>(value >> 8);
+                *at++ = static_cast<png_byte>(noise());
+            }
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: zeltir_write_photo FILE WIDTH HEIGHT\n");
+    if (argc != 4 && !(argc == 5 && std::string_view(argv[4]) == "png16")) {
+        std::fprintf(stderr, "usage: zeltir_write_photo FILE WIDTH HEIGHT [png16]\n");
         return 2;
     }
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
+    if (argc == 5) {
+        return writePng16(argv[1], width, height);
+    }
     zeltir::pictures::Image photo{width, height, {}};
     photo.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     std::minstd_rand noise(1);

@@ -86,13 +86,14 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
             continue;
         }
         const std::string name = textOf(files[i]->filename());
-        // Fitted as soon as it is read, so that only one picture at its own size is ever held.
+        // Fitted as it is decoded, row by row, so that no picture is held at its own size
+        // beside the codec's own copy.
         try {
             const std::string bytes = readWholeFile(*files[i]);
             const windowset::PictureFile& file = pictureSlots()[i].file;
-            pictures[i] = SourcePicture{name, fitPicture(pictures::decodePicture(bytes),
-                                                         pictures::storedOrientation(bytes),
-                                                         {file.width, file.height})};
+            PictureFitter fitter(pictures::storedOrientation(bytes), {file.width, file.height});
+            pictures::decodePicture(bytes, fitter);
+            pictures[i] = SourcePicture{name, fitter.fitted()};
         } catch (const FileError& error) {
             report.problems.push_back({name, 0, std::string("файл не читается: ") + error.what()});
         } catch (const pictures::PictureError& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image.h"
+#include "PixelRows.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -20,6 +21,9 @@ class PictureError : public std::runtime_error
 // orientation is read apart (Orientation.h). Transparent parts come out on white (onWhite).
 // Throws PictureError.
 Image decodePicture(std::string_view file);
+// The same picture given to the sink row by row as it is decoded, each row 8-bit red, green and
+// blue laid on white, so that no copy of it is held whole beside the codec's own.
+void decodePicture(std::string_view file, RowSink& sink);
 
 // The shared BMP code: 1, 4, 8, 24 and 32 bits a pixel, uncompressed; a 24-bit file out.
 Image decodeBmp(std::string_view file);
@@ -27,7 +31,7 @@ std::string encodeBmp(const Image& image);
 // The headers of a file encodeBmp writes: its rows, bottom-up, start after them.
 inline constexpr std::size_t kBmpHeaderSize = 54;
 
-// Each platform's own codec (libjpeg and libpng, or the Windows Imaging Component).
+// Each platform's own codec (libjpeg and libpng, or the Windows Imaging Component), laid on white.
 Image decodeJpeg(std::string_view file);
 Image decodePng(std::string_view file);
 
@@ -53,9 +57,5 @@ constexpr std::uint8_t onWhite(unsigned value, unsigned opacity)
 {
     return static_cast<std::uint8_t>((value * opacity + 255 * (255 - opacity) + 127) / 255);
 }
-
-// Straight (not premultiplied) red, green, blue and alpha laid on white, in place: the picture
-// ends with its red, green and blue, and its vector keeps its size in memory.
-void layOnWhite(Image& rgbaImage);
 
 } // namespace zeltir::pictures

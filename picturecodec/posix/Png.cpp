@@ -2,7 +2,9 @@
 #include "PictureCodec.h"
 #include "PixelRows.h"
 
+#include <algorithm>
 #include <png.h>
+#include <vector>
 
 namespace zeltir::pictures {
 namespace {
@@ -43,18 +45,25 @@ void decodePngRows(std::string_view file, const RowsFor& rowsFor)
     }
 }
 
-Image decodePng(std::string_view file)
+// libpng's simplified reader writes a picture whole: a sink has its rows copied out of it.
+void decodePngRows(std::string_view file, RowSink& sink)
 {
-    Image image;
-    decodePngRows(file, [&image](int width, int height) {
-        image.width = width;
-        image.height = height;
-        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-        return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 4};
+    std::vector<std::uint8_t> rgba;
+    std::size_t stride = 0;
+    int height = 0;
+    decodePngRows(file, [&](int width, int rows) {
+        height = rows;
+        stride = static_cast<std::size_t>(width) * 4;
+        if (!sink.begin(width, rows)) {
+            return PixelRows{nullptr, 0};
+        }
+        rgba.resize(stride * static_cast<std::size_t>(rows));
+        return PixelRows{rgba.data(), stride};
     });
-    // With its alpha as it is, laid on white by the shared rule rather than libpng's.
-    layOnWhite(image);
-    return image;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(rgba.data() + static_cast<std::size_t>(y) * stride, stride, sink.row(y));
+        sink.written(y);
+    }
 }
 
 } // namespace zeltir::pictures
