@@ -89,6 +89,7 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
         // Fitted as it is decoded, row by row, so that no picture is held at its own size
         // beside the codec's own copy.
         try {
+            pictures::checkPictureHeader(readFileStart(*files[i], pictures::kPictureHeaderBytes));
             const std::string bytes = readWholeFile(*files[i]);
             const windowset::PictureFile& file = pictureSlots()[i].file;
             PictureFitter fitter(pictures::storedOrientation(bytes), {file.width, file.height});

@@ -8,6 +8,9 @@ namespace zeltir::pictures {
 
 namespace {
 
+constexpr std::string_view kJpegStart = "\xff\xd8\xff";
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
+
 std::uint32_t bigEndian(std::string_view bytes)
 {
     std::uint32_t value = 0;
@@ -122,13 +125,21 @@ void decodePngOnWhite(std::string_view file, RowSink& sink)
 
 } // namespace
 
+void checkPictureHeader(std::string_view start)
+{
+    if (start.starts_with(kJpegStart)) {
+        checkJpegSize(start);
+    } else if (start.starts_with(kPngStart)) {
+        checkPngSize(start);
+    }
+}
+
 void decodePicture(std::string_view file, RowSink& sink)
 {
-    if (file.starts_with("\xff\xd8\xff")) {
-        checkJpegSize(file);
+    checkPictureHeader(file);
+    if (file.starts_with(kJpegStart)) {
         decodeJpegRows(file, sink);
-    } else if (file.starts_with("\x89PNG\r\n\x1a\n")) {
-        checkPngSize(file);
+    } else if (file.starts_with(kPngStart)) {
         decodePngOnWhite(file, sink);
     } else if (file.starts_with("BM")) {
         decodeBmpRows(file, sink);

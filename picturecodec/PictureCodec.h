@@ -51,6 +51,15 @@ inline constexpr long long kLargestPictureMegapixels = 100;
 // Throws PictureError naming the size and the limit when width × height is over it.
 void checkPictureSize(long long width, long long height);
 
+// The size checks decodePicture makes from a JPEG's frame header and a PNG's header chunk, made on
+// the file's first bytes alone, so that a picture too large is refused before the rest of its file
+// is read (a JPEG's frame header past them is checked when the picture is decoded). Throws
+// PictureError as decodePicture does.
+void checkPictureHeader(std::string_view start);
+// As many first bytes as a JPEG's segments before its frame header take in a photo's file: its
+// EXIF block and thumbnail (at most 64 KiB a segment), colour profile and the like.
+inline constexpr std::size_t kPictureHeaderBytes = std::size_t{1} << 20;
+
 // A colour channel of a partly transparent pixel laid on white, as a viewer shows it: the one rule
 // for every format with alpha, on every platform.
 constexpr std::uint8_t onWhite(unsigned value, unsigned opacity)
