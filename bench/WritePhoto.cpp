@@ -1,8 +1,8 @@
 // Writes a picture the size of a phone's photo, for the maker's memory benchmark: a JPEG of smooth
-// colour with fine noise, so that it compresses about as a photo does, or (with png16) a PNG of
-// 16 bits a channel with alpha, a smooth gradient whose low bytes are noise, at zlib's fastest
-// level: the largest decoded picture the maker lets in, in a file about as large as such one is.
-// Usage: zeltir_write_photo FILE WIDTH HEIGHT [png16]
+// colour with fine noise, so that it compresses about as a photo does, or (with png8 or png16) a
+// PNG of 8 or 16 bits a channel with alpha, a smooth gradient with noise in its lowest byte, at
+// zlib's fastest level: the most bytes a picture the maker lets in decodes to, in a file about as
+// large as such one is. Usage: zeltir_write_photo FILE WIDTH HEIGHT [png8 | png16]
 #include "PictureCodec.h"
 
 #include <cstdio>
@@ -15,7 +15,7 @@
 
 namespace {
 
-int writePng16(const char* path, int width, int height)
+int writePng(const char* path, int width, int height, int depth)
 {
     std::FILE* out = std::fopen(path, "wb");
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -26,11 +26,12 @@ int writePng16(const char* path, int width, int height)
     }
     png_init_io(png, out);
     png_set_compression_level(png, 1);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 16,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                 depth, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(width) * 8);
+    std::vector<png_byte> row(static_cast<std::size_t>(width) * 4 *
+                              static_cast<std::size_t>(depth / 8));
     std::minstd_rand noise(1);
     for (int y = 0; y < height; ++y) {
         png_byte* at = row.data();
@@ -42,8 +43,12 @@ int writePng16(const char* path, int width, int height)
                 static_cast<unsigned>(32768 + 32767LL * y / height),
             };
             for (const unsigned value : channels) {
-                *at++ = static_cast<png_byte>(value >> 8);
-                *at++ = static_cast<png_byte>(noise());
+                if (depth == 16) {
+                    *at++ = static_cast<png_byte>(value >> 8);
+                    *at++ = static_cast<png_byte>(noise());
+                } else {
+                    *at++ = static_cast<png_byte>((value >> 8 & 0xf0) | (noise() & 0x0f));
+                }
             }
         }
         png_write_row(png, row.data());
@@ -58,14 +63,15 @@ int writePng16(const char* path, int width, int height)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 && !(argc == 5 && std::string_view(argv[4]) == "png16")) {
-        std::fprintf(stderr, "usage: zeltir_write_photo FILE WIDTH HEIGHT [png16]\n");
+    const std::string_view kind = argc == 5 ? argv[4] : "";
+    if (argc != 4 && kind != "png8" && kind != "png16") {
+        std::fprintf(stderr, "usage: zeltir_write_photo FILE WIDTH HEIGHT [png8 | png16]\n");
         return 2;
     }
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
-    if (argc == 5) {
-        return writePng16(argv[1], width, height);
+    if (!kind.empty()) {
+        return writePng(argv[1], width, height, kind == "png8" ? 8 : 16);
     }
     zeltir::pictures::Image photo{width, height, {}};
     photo.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);

@@ -89,9 +89,18 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
         // Fitted as it is decoded, row by row, so that no picture is held at its own size
         // beside the codec's own copy.
         try {
-            pictures::checkPictureHeader(readFileStart(*files[i], pictures::kPictureHeaderBytes));
-            const std::string bytes = readWholeFile(*files[i]);
+            const std::string start = readFileStart(*files[i], pictures::kPictureHeaderBytes);
+            pictures::checkPictureHeader(start);
             const windowset::PictureFile& file = pictureSlots()[i].file;
+            // A PNG, whose file may be as large as its pixels, is read as it is decoded.
+            if (pictures::isPng(start)) {
+                PictureFitter fitter(pictures::pngFileOrientation(*files[i]),
+                                     {file.width, file.height});
+                pictures::decodePngFile(*files[i], fitter);
+                pictures[i] = SourcePicture{name, fitter.fitted()};
+                continue;
+            }
+            const std::string bytes = readWholeFile(*files[i]);
             PictureFitter fitter(pictures::storedOrientation(bytes), {file.width, file.height});
             pictures::decodePicture(bytes, fitter);
             pictures[i] = SourcePicture{name, fitter.fitted()};

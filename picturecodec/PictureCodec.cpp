@@ -148,6 +148,17 @@ void decodePicture(std::string_view file, RowSink& sink)
     }
 }
 
+bool isPng(std::string_view start)
+{
+    return start.starts_with(kPngStart);
+}
+
+void decodePngFile(const std::filesystem::path& file, RowSink& sink)
+{
+    OnWhite onWhiteRows(sink);
+    decodePngFileRows(file, onWhiteRows);
+}
+
 Image decodePicture(std::string_view file)
 {
     return wholeImage(file, decodePicture);

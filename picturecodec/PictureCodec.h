@@ -4,6 +4,7 @@
 #include "PixelRows.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ Image decodePicture(std::string_view file);
 // The same picture given to the sink row by row as it is decoded, each row 8-bit red, green and
 // blue laid on white, so that no copy of it is held whole beside the codec's own.
 void decodePicture(std::string_view file, RowSink& sink);
+// Whether the file's first bytes are a PNG's.
+bool isPng(std::string_view start);
+// A PNG decoded as decodePicture decodes it (the checks of its header apart: checkPictureHeader),
+// read from its file as it is decoded: a PNG's file may be as large as its pixels.
+void decodePngFile(const std::filesystem::path& file, RowSink& sink);
 
 // The shared BMP code: 1, 4, 8, 24 and 32 bits a pixel, uncompressed; a 24-bit file out.
 Image decodeBmp(std::string_view file);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -47,6 +48,8 @@ void decodeJpegRows(std::string_view file, const RowsFor& rowsFor);
 void decodePngRows(std::string_view file, const RowsFor& rowsFor);
 void decodeJpegRows(std::string_view file, RowSink& sink);
 void decodePngRows(std::string_view file, RowSink& sink);
+// A PNG read from its file as it is decoded, rather than from its bytes held whole.
+void decodePngFileRows(const std::filesystem::path& file, RowSink& sink);
 
 // The rows rowsFor gives, for the decoders that write into a sink.
 class RowsInPlace final : public RowSink

@@ -14,16 +14,11 @@ namespace {
 // four bytes, in that order, to `put` with the place its pixel goes to. The file must be of the
 // container format given: WIC would read any format it knows.
 template <typename Put>
-void decodeWithWic(std::string_view file, const GUID& container, const char* damaged, RowSink& sink,
+void decodeWithWic(IWICStream* stream, const GUID& container, const char* damaged, RowSink& sink,
                    std::size_t bytesPerPixel, Put put)
 {
-    Com<IWICStream> stream;
-    check(factory()->CreateStream(stream.out()), damaged);
-    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
-                                       static_cast<DWORD>(file.size())),
-          damaged);
     Com<IWICBitmapDecoder> decoder;
-    check(factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+    check(factory()->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand,
                                              decoder.out()),
           damaged);
     GUID format{};
@@ -67,6 +62,19 @@ void decodeWithWic(std::string_view file, const GUID& container, const char* dam
     }
 }
 
+// The file's bytes, held by the caller, as WIC's stream.
+template <typename Put>
+void decodeBytes(std::string_view file, const GUID& container, const char* damaged, RowSink& sink,
+                 std::size_t bytesPerPixel, Put put)
+{
+    Com<IWICStream> stream;
+    check(factory()->CreateStream(stream.out()), damaged);
+    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
+                                       static_cast<DWORD>(file.size())),
+          damaged);
+    decodeWithWic(stream.get(), container, damaged, sink, bytesPerPixel, put);
+}
+
 // With its alpha as it is, laid on white by the shared rule.
 void onWhiteRgb(const BYTE* bgra, std::uint8_t* rgb)
 {
@@ -90,12 +98,20 @@ const char* const kDamagedPng = "файл PNG повреждён или обре
 
 void decodeJpegRows(std::string_view file, RowSink& sink)
 {
-    decodeWithWic(file, GUID_ContainerFormatJpeg, kDamagedJpeg, sink, 3, onWhiteRgb);
+    decodeBytes(file, GUID_ContainerFormatJpeg, kDamagedJpeg, sink, 3, onWhiteRgb);
 }
 
 void decodePngRows(std::string_view file, RowSink& sink)
 {
-    decodeWithWic(file, GUID_ContainerFormatPng, kDamagedPng, sink, 4, straightRgba);
+    decodeBytes(file, GUID_ContainerFormatPng, kDamagedPng, sink, 4, straightRgba);
+}
+
+void decodePngFileRows(const std::filesystem::path& file, RowSink& sink)
+{
+    Com<IWICStream> stream;
+    check(factory()->CreateStream(stream.out()), kDamagedPng);
+    check(stream->InitializeFromFilename(file.c_str(), GENERIC_READ), kDamagedPng);
+    decodeWithWic(stream.get(), GUID_ContainerFormatPng, kDamagedPng, sink, 4, straightRgba);
 }
 
 void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
