@@ -86,24 +86,9 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
             continue;
         }
         const std::string name = textOf(files[i]->filename());
-        // Fitted as it is decoded, row by row, so that no picture is held at its own size
-        // beside the codec's own copy.
         try {
-            const std::string start = readFileStart(*files[i], pictures::kPictureHeaderBytes);
-            pictures::checkPictureHeader(start);
             const windowset::PictureFile& file = pictureSlots()[i].file;
-            // A PNG, whose file may be as large as its pixels, is read as it is decoded.
-            if (pictures::isPng(start)) {
-                PictureFitter fitter(pictures::pngFileOrientation(*files[i]),
-                                     {file.width, file.height});
-                pictures::decodePngFile(*files[i], fitter);
-                pictures[i] = SourcePicture{name, fitter.fitted()};
-                continue;
-            }
-            const std::string bytes = readWholeFile(*files[i]);
-            PictureFitter fitter(pictures::storedOrientation(bytes), {file.width, file.height});
-            pictures::decodePicture(bytes, fitter);
-            pictures[i] = SourcePicture{name, fitter.fitted()};
+            pictures[i] = SourcePicture{name, fitPictureFile(*files[i], {file.width, file.height})};
         } catch (const FileError& error) {
             report.problems.push_back({name, 0, std::string("файл не читается: ") + error.what()});
         } catch (const pictures::PictureError& error) {

@@ -1,6 +1,8 @@
 #include "PictureFit.h"
 
+#include "Files.h"
 #include "Geometry.h"
+#include "PictureCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +64,22 @@ FittedPicture fitPicture(const pictures::Image& stored, pictures::Orientation or
                     fitter.row(y));
         fitter.written(y);
     }
+    return fitter.fitted();
+}
+
+FittedPicture fitPictureFile(const std::filesystem::path& file, windowset::Size box)
+{
+    const std::string start = readFileStart(file, pictures::kPictureHeaderBytes);
+    pictures::checkPictureHeader(start);
+    // A PNG's file may be as large as its pixels: it is not held beside them.
+    if (pictures::isPng(start)) {
+        PictureFitter fitter(pictures::pngFileOrientation(file), box);
+        pictures::decodePngFile(file, fitter);
+        return fitter.fitted();
+    }
+    const std::string bytes = readWholeFile(file);
+    PictureFitter fitter(pictures::storedOrientation(bytes), box);
+    pictures::decodePicture(bytes, fitter);
     return fitter.fitted();
 }
 

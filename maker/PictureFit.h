@@ -5,6 +5,7 @@
 #include "PixelRows.h"
 #include "WindowTable.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ class PictureFitter final : public pictures::RowSink
     windowset::Size scaled_{};
     std::vector<float> sums_;
 };
+
+// The picture of a file in the organiser's folder, fitted as it is decoded: refused from its first
+// bytes when too large, a PNG read from its file, any other format from its bytes held whole.
+// Throws FileError for a file that cannot be read, PictureError for one that is no picture.
+FittedPicture fitPictureFile(const std::filesystem::path& file, windowset::Size box);
 
 // What the fit did, for the organiser ("повёрнута по метке EXIF …, уменьшена с … до …"); empty
 // when the picture is used as it is.
