@@ -2,7 +2,8 @@
 // colour with fine noise, so that it compresses about as a photo does, or (with png8 or png16) a
 // PNG of 8 or 16 bits a channel with alpha, a smooth gradient with noise in its lowest byte, at
 // zlib's fastest level: the most bytes a picture the maker lets in decodes to, in a file about as
-// large as such one is. Usage: zeltir_write_photo FILE WIDTH HEIGHT [png8 | png16]
+// large as such one is; or (with bmp32) a BMP of 32 bits a pixel, the largest file of a picture
+// let in. Usage: zeltir_write_photo FILE WIDTH HEIGHT [png8 | png16 | bmp32]
 #include "PictureCodec.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <png.h>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,17 +61,61 @@ int writePng(const char* path, int width, int height, int depth)
     return 0;
 }
 
+void putLittle(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        out.put(static_cast<char>(value >> (8 * i) & 0xff));
+    }
+}
+
+// Grey, its fourth bytes all zero (unused, so opaque).
+int writeBmp32(const char* path, int width, int height)
+{
+    const auto stride = static_cast<std::uint32_t>(width) * 4;
+    const std::uint32_t pixels = stride * static_cast<std::uint32_t>(height);
+    std::ofstream out(path, std::ios::binary);
+    out.write("BM", 2);
+    for (const auto& [value, bytes] : {std::pair{54 + pixels, 4},
+                                       {0, 4},
+                                       {54, 4},
+                                       {40, 4},
+                                       {static_cast<std::uint32_t>(width), 4},
+                                       {static_cast<std::uint32_t>(height), 4},
+                                       {1, 2},
+                                       {32, 2},
+                                       {0, 4},
+                                       {pixels, 4},
+                                       {3780, 4},
+                                       {3780, 4},
+                                       {0, 4},
+                                       {0, 4}}) {
+        putLittle(out, value, bytes);
+    }
+    std::vector<char> row(stride, '\x80');
+    for (std::size_t at = 3; at < row.size(); at += 4) {
+        row[at] = 0;
+    }
+    for (int y = 0; y < height; ++y) {
+        out.write(row.data(), static_cast<std::streamsize>(row.size()));
+    }
+    return out ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::string_view kind = argc == 5 ? argv[4] : "";
-    if (argc != 4 && kind != "png8" && kind != "png16") {
-        std::fprintf(stderr, "usage: zeltir_write_photo FILE WIDTH HEIGHT [png8 | png16]\n");
+    if (argc != 4 && kind != "png8" && kind != "png16" && kind != "bmp32") {
+        std::fprintf(stderr,
+                     "usage: zeltir_write_photo FILE WIDTH HEIGHT [png8 | png16 | bmp32]\n");
         return 2;
     }
     const int width = std::atoi(argv[2]);
     const int height = std::atoi(argv[3]);
+    if (kind == "bmp32") {
+        return writeBmp32(argv[1], width, height);
+    }
     if (!kind.empty()) {
         return writePng(argv[1], width, height, kind == "png8" ? 8 : 16);
     }

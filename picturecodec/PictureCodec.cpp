@@ -164,16 +164,6 @@ Image decodePicture(std::string_view file)
     return wholeImage(file, decodePicture);
 }
 
-Image decodeJpeg(std::string_view file)
-{
-    return wholeImage(file, decodeJpegRows);
-}
-
-Image decodePng(std::string_view file)
-{
-    return wholeImage(file, decodePngOnWhite);
-}
-
 Image decodeBmp(std::string_view file)
 {
     return wholeImage(file, decodeBmpRows);

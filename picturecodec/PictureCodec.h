@@ -37,10 +37,6 @@ std::string encodeBmp(const Image& image);
 // The headers of a file encodeBmp writes: its rows, bottom-up, start after them.
 inline constexpr std::size_t kBmpHeaderSize = 54;
 
-// Each platform's own codec (libjpeg and libpng, or the Windows Imaging Component), laid on white.
-Image decodeJpeg(std::string_view file);
-Image decodePng(std::string_view file);
-
 // A baseline JPEG of the picture, the same bytes on every platform, holding nothing but the
 // picture: its quantisation tables (the standard's, scaled to the quality as libjpeg scales them),
 // Huffman tables made for it, and its data. Symbols of one code length take their codes in the
