@@ -44,10 +44,11 @@ inline constexpr std::size_t kBmpHeaderSize = 54;
 // picture at the same size in other bytes.
 std::string encodeJpeg(const Image& image, int quality, unsigned symbolOrder = 0);
 
-// The largest picture read, the same for every format and platform: decoded, it takes 3 bytes a
-// pixel, 300 MB at the limit (bench/README.md has the peak). A larger one is refused from its
-// header, before any pixel is decoded; so is a PNG of 16 bits a channel in colour of more than
-// 66 (without alpha) or 50 (with alpha) megapixels, which Windows decodes at twice the bytes.
+// The largest picture read, the same for every format and platform: decoded whole, as a codec may
+// decode it, it takes 3 or 4 bytes a pixel, 400 MB at most at the limit (bench/README.md has the
+// peak). A larger one is refused from its header, before any pixel is decoded; so is a PNG of 16
+// bits a channel in colour of more than 66 (without alpha) or 50 (with alpha) megapixels, which
+// Windows decodes whole at twice the bytes.
 inline constexpr long long kLargestPictureMegapixels = 100;
 
 // Throws PictureError naming the size and the limit when width × height is over it.
