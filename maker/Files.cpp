@@ -41,14 +41,7 @@ std::error_code lastError()
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
-} // namespace
-
-FileError::FileError(const fs::path& file, std::error_code error)
-    : std::runtime_error(reasonOf(error)), file_(textOf(file)), code_(error)
-{
-}
-
-std::string readWholeFile(const fs::path& path)
+std::ifstream openToRead(const fs::path& path)
 {
     std::error_code error;
     // A stream would open a folder and fail only at its first read.
@@ -60,10 +53,43 @@ std::string readWholeFile(const fs::path& path)
     if (!file) {
         throw FileError(path, lastError());
     }
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return file;
+}
+
+} // namespace
+
+FileError::FileError(const fs::path& file, std::error_code error)
+    : std::runtime_error(reasonOf(error)), file_(textOf(file)), code_(error)
+{
+}
+
+std::string readWholeFile(const fs::path& path)
+{
+    std::ifstream file = openToRead(path);
+    // Read at its size in one piece: a string grown as it is read would take up to twice it.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0);
+    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    // Whatever came after the size it had (a file still being written).
+    bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     if (file.bad()) {
         throw FileError(path, lastError());
     }
+    return bytes;
+}
+
+std::string readFileStart(const fs::path& path, std::size_t count)
+{
+    std::ifstream file = openToRead(path);
+    std::string bytes(count, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    if (file.bad()) {
+        throw FileError(path, lastError());
+    }
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     return bytes;
 }
 

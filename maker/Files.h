@@ -31,6 +31,8 @@ class FileError : public std::runtime_error
 
 // The whole file. Throws FileError when it cannot be read, a folder in its place included.
 std::string readWholeFile(const std::filesystem::path& path);
+// Its first count bytes, or all of it when it is shorter; throws as readWholeFile does.
+std::string readFileStart(const std::filesystem::path& path, std::size_t count);
 
 // Writes a new file of these bytes, replacing any there. Throws FileError, having removed what it
 // wrote, when it cannot, with the system's own reason (a full disk's on Windows too).

@@ -86,13 +86,9 @@ readPictures(const std::array<std::optional<fs::path>, kContestPictureCount>& fi
             continue;
         }
         const std::string name = textOf(files[i]->filename());
-        // Fitted as soon as it is read, so that only one picture at its own size is ever held.
         try {
-            const std::string bytes = readWholeFile(*files[i]);
             const windowset::PictureFile& file = pictureSlots()[i].file;
-            pictures[i] = SourcePicture{name, fitPicture(pictures::decodePicture(bytes),
-                                                         pictures::storedOrientation(bytes),
-                                                         {file.width, file.height})};
+            pictures[i] = SourcePicture{name, fitPictureFile(*files[i], {file.width, file.height})};
         } catch (const FileError& error) {
             report.problems.push_back({name, 0, std::string("файл не читается: ") + error.what()});
         } catch (const pictures::PictureError& error) {

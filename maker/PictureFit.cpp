@@ -1,6 +1,8 @@
 #include "PictureFit.h"
 
+#include "Files.h"
 #include "Geometry.h"
+#include "PictureCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +12,7 @@
 namespace zeltir::maker {
 namespace {
 
-// The source pixels one target pixel covers along an axis, with their shares of it.
-struct Span
-{
-    int first;
-    std::vector<float> weights;
-};
+using Span = PictureFitter::Span;
 
 // Area averaging: each target pixel is the mean of the source area it covers, so no source pixel
 // is skipped however far the picture shrinks.
@@ -34,50 +31,6 @@ std::vector<Span> spansOf(int source, int target)
         }
     }
     return spans;
-}
-
-pictures::Image scaled(const pictures::Image& source, int width, int height)
-{
-    const std::vector<Span> across = spansOf(source.width, width);
-    const std::vector<Span> down = spansOf(source.height, height);
-    // Rows first, into floats, then columns.
-    std::vector<float> narrow(static_cast<std::size_t>(width) *
-                              static_cast<std::size_t>(source.height) * 3);
-    for (int y = 0; y < source.height; ++y) {
-        const std::uint8_t* row = source.rgb.data() + static_cast<std::size_t>(y) *
-                                                          static_cast<std::size_t>(source.width) *
-                                                          3;
-        float* out =
-            narrow.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
-        for (const Span& span : across) {
-            for (int c = 0; c < 3; ++c) {
-                float sum = 0;
-                for (std::size_t k = 0; k < span.weights.size(); ++k) {
-                    sum += span.weights[k] * row[(static_cast<std::size_t>(span.first) + k) * 3 +
-                                                 static_cast<std::size_t>(c)];
-                }
-                *out++ = sum;
-            }
-        }
-    }
-    pictures::Image image{
-        width, height,
-        std::vector<std::uint8_t>(narrow.size() / static_cast<std::size_t>(source.height) *
-                                  static_cast<std::size_t>(height))};
-    const std::size_t rowFloats = static_cast<std::size_t>(width) * 3;
-    for (int y = 0; y < height; ++y) {
-        const Span& span = down[static_cast<std::size_t>(y)];
-        for (std::size_t i = 0; i < rowFloats; ++i) {
-            float sum = 0;
-            for (std::size_t k = 0; k < span.weights.size(); ++k) {
-                sum += span.weights[k] *
-                       narrow[(static_cast<std::size_t>(span.first) + k) * rowFloats + i];
-            }
-            image.rgb[static_cast<std::size_t>(y) * rowFloats + i] =
-                static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
-        }
-    }
-    return image;
 }
 
 std::string sizeText(int width, int height)
@@ -103,21 +56,118 @@ std::string turnText(pictures::Orientation orientation)
 FittedPicture fitPicture(const pictures::Image& stored, pictures::Orientation orientation,
                          windowset::Size box)
 {
-    const bool turned = orientation.swapsSides();
-    const windowset::Size upright = turned ? windowset::Size{stored.height, stored.width}
-                                           : windowset::Size{stored.width, stored.height};
-    const windowset::Box place = windowset::placePicture({0, 0, box.width, box.height}, upright,
-                                                         windowset::PicturePlacement::Centred);
-    const bool shrinks = place.width < upright.width || place.height < upright.height;
-    // Scaled as stored and turned afterwards, so that only the small picture is turned.
-    const pictures::Image inner =
-        pictures::oriented(shrinks ? scaled(stored, turned ? place.height : place.width,
-                                            turned ? place.width : place.height)
-                                   : stored,
-                           orientation);
+    PictureFitter fitter(orientation, box);
+    fitter.begin(stored.width, stored.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(stored.width) * 3;
+    for (int y = 0; y < stored.height; ++y) {
+        std::copy_n(stored.rgb.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes,
+                    fitter.row(y));
+        fitter.written(y);
+    }
+    return fitter.fitted();
+}
 
-    pictures::Image image{box.width, box.height, {}};
-    image.rgb.resize(static_cast<std::size_t>(box.width) * static_cast<std::size_t>(box.height) *
+FittedPicture fitPictureFile(const std::filesystem::path& file, windowset::Size box)
+{
+    const std::string start = readFileStart(file, pictures::kPictureHeaderBytes);
+    pictures::checkPictureHeader(start);
+    // A PNG's file may be as large as its pixels: it is not held beside them.
+    if (pictures::isPng(start)) {
+        PictureFitter fitter(pictures::pngFileOrientation(file), box);
+        pictures::decodePngFile(file, fitter);
+        return fitter.fitted();
+    }
+    const std::string bytes = readWholeFile(file);
+    PictureFitter fitter(pictures::storedOrientation(bytes), box);
+    pictures::decodePicture(bytes, fitter);
+    return fitter.fitted();
+}
+
+PictureFitter::PictureFitter(pictures::Orientation orientation, windowset::Size box)
+    : orientation_(orientation), box_(box)
+{
+}
+
+bool PictureFitter::begin(int width, int height)
+{
+    const bool turned = orientation_.swapsSides();
+    upright_ = turned ? windowset::Size{height, width} : windowset::Size{width, height};
+    place_ = windowset::placePicture({0, 0, box_.width, box_.height}, upright_,
+                                     windowset::PicturePlacement::Centred);
+    shrinks_ = place_.width < upright_.width || place_.height < upright_.height;
+    if (!shrinks_) {
+        stored_ = {width, height,
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
+                                             static_cast<std::size_t>(height) * 3)};
+        return true;
+    }
+    // Scaled as stored and turned afterwards, so that only the small picture is turned.
+    scaled_ = turned ? windowset::Size{place_.height, place_.width}
+                     : windowset::Size{place_.width, place_.height};
+    across_ = spansOf(width, scaled_.width);
+    down_ = spansOf(height, scaled_.height);
+    line_.resize(static_cast<std::size_t>(width) * 3);
+    narrow_.resize(static_cast<std::size_t>(scaled_.width) * 3);
+    sums_.assign(narrow_.size() * static_cast<std::size_t>(scaled_.height), 0.0F);
+    return true;
+}
+
+std::uint8_t* PictureFitter::row(int y)
+{
+    return shrinks_ ? line_.data()
+                    : stored_.rgb.data() +
+                          static_cast<std::size_t>(y) * static_cast<std::size_t>(stored_.width) * 3;
+}
+
+void PictureFitter::written(int y)
+{
+    if (!shrinks_) {
+        return;
+    }
+    // Across first, into floats; then into each scaled row the source row has a share of, in
+    // the order of the source rows, so each sum adds its terms as a column of the rows would.
+    float* out = narrow_.data();
+    for (const Span& span : across_) {
+        for (int c = 0; c < 3; ++c) {
+            float sum = 0;
+            for (std::size_t k = 0; k < span.weights.size(); ++k) {
+                sum += span.weights[k] * line_[(static_cast<std::size_t>(span.first) + k) * 3 +
+                                               static_cast<std::size_t>(c)];
+            }
+            *out++ = sum;
+        }
+    }
+    while (nextDown_ < down_.size() &&
+           down_[nextDown_].first + static_cast<int>(down_[nextDown_].weights.size()) <= y) {
+        ++nextDown_;
+    }
+    for (std::size_t target = nextDown_; target < down_.size() && down_[target].first <= y;
+         ++target) {
+        const Span& span = down_[target];
+        const std::size_t k = static_cast<std::size_t>(y - span.first);
+        if (k >= span.weights.size()) {
+            continue;
+        }
+        float* sums = sums_.data() + target * narrow_.size();
+        for (std::size_t i = 0; i < narrow_.size(); ++i) {
+            sums[i] += span.weights[k] * narrow_[i];
+        }
+    }
+}
+
+FittedPicture PictureFitter::fitted() const
+{
+    pictures::Image small = stored_;
+    if (shrinks_) {
+        small = {scaled_.width, scaled_.height, std::vector<std::uint8_t>(sums_.size())};
+        for (std::size_t i = 0; i < sums_.size(); ++i) {
+            small.rgb[i] = static_cast<std::uint8_t>(std::clamp(std::lround(sums_[i]), 0L, 255L));
+        }
+    }
+    const pictures::Image inner = pictures::oriented(small, orientation_);
+
+    pictures::Image image{box_.width, box_.height, {}};
+    image.rgb.resize(static_cast<std::size_t>(box_.width) * static_cast<std::size_t>(box_.height) *
                      3);
     const windowset::RgbColour background = windowset::kWindowBackground;
     for (std::size_t i = 0; i < image.rgb.size(); i += 3) {
@@ -128,12 +178,12 @@ FittedPicture fitPicture(const pictures::Image& stored, pictures::Orientation or
     const std::size_t innerRow = static_cast<std::size_t>(inner.width) * 3;
     for (int y = 0; y < inner.height; ++y) {
         std::copy_n(inner.rgb.data() + static_cast<std::size_t>(y) * innerRow, innerRow,
-                    image.rgb.data() + (static_cast<std::size_t>(place.top + y) *
-                                            static_cast<std::size_t>(box.width) +
-                                        static_cast<std::size_t>(place.left)) *
+                    image.rgb.data() + (static_cast<std::size_t>(place_.top + y) *
+                                            static_cast<std::size_t>(box_.width) +
+                                        static_cast<std::size_t>(place_.left)) *
                                            3);
     }
-    return {std::move(image), orientation, upright, place};
+    return {std::move(image), orientation_, upright_, place_};
 }
 
 std::string describeFit(const FittedPicture& fitted)

@@ -102,7 +102,7 @@ std::optional<std::string> unreadLayout(std::string_view file, std::size_t heade
 
 } // namespace
 
-void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
+void decodeBmpRows(std::string_view file, RowSink& sink)
 {
     if (file.size() < kFileHeaderSize + kInfoHeaderSize) {
         throw kDamaged;
@@ -138,8 +138,7 @@ void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
     const bool alpha = bits == 32 && carriesAlpha(file, compression, headerSize) &&
                        anyAlpha(file.substr(pixelsAt, stride * static_cast<std::size_t>(height)));
 
-    const PixelRows rows = rowsFor(width, static_cast<int>(height));
-    if (rows.first == nullptr) {
+    if (!sink.begin(width, static_cast<int>(height))) {
         throw PictureError("картинке не хватает памяти");
     }
     // Stored blue, green, red, and in a 32-bit pixel alpha or an unused byte.
@@ -147,7 +146,7 @@ void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
     for (long long y = 0; y < height; ++y) {
         const std::size_t row =
             pixelsAt + stride * static_cast<std::size_t>(bottomUp ? height - 1 - y : y);
-        std::uint8_t* out = rows.first + static_cast<std::size_t>(y) * rows.stride;
+        std::uint8_t* out = sink.row(static_cast<int>(y));
         if (bits >= 24 && !alpha) {
             // Opaque: the colours as they are, which is most of the files there are.
             const auto* in = reinterpret_cast<const unsigned char*>(file.data()) + row;
@@ -156,6 +155,7 @@ void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
                 out[1] = in[1];
                 out[2] = in[0];
             }
+            sink.written(static_cast<int>(y));
             continue;
         }
         for (int x = 0; x < width; ++x) {
@@ -178,19 +178,14 @@ void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
                 *out++ = onWhite(static_cast<unsigned char>(file[at + channel]), opacity);
             }
         }
+        sink.written(static_cast<int>(y));
     }
 }
 
-Image decodeBmp(std::string_view file)
+void decodeBmpRows(std::string_view file, const RowsFor& rowsFor)
 {
-    Image image;
-    decodeBmpRows(file, [&image](int width, int height) {
-        image.width = width;
-        image.height = height;
-        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-        return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 3};
-    });
-    return image;
+    RowsInPlace rows(rowsFor);
+    decodeBmpRows(file, rows);
 }
 
 std::string encodeBmp(const Image& image)

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <optional>
+#include <string>
 
 namespace zeltir::pictures {
 namespace {
@@ -71,21 +73,26 @@ std::optional<Orientation> orientationIn(const TiffBlock& tiff)
     return std::nullopt;
 }
 
-// A PNG's EXIF block is the body of its eXIf chunk, a TIFF block as a JPEG's is.
-Orientation pngOrientation(std::string_view file)
+// A PNG's EXIF block is the body of its eXIf chunk, a TIFF block as a JPEG's is. read(at, count)
+// gives the file's bytes from at, fewer at its end.
+template <typename Read> Orientation pngOrientation(Read read, std::uint64_t size)
 {
-    constexpr std::size_t kSignature = 8;
-    for (std::size_t at = kSignature; file.size() - at >= 12;) {
+    constexpr std::uint64_t kSignature = 8;
+    for (std::uint64_t at = kSignature; size - at >= 12;) {
+        const std::string head = read(at, 8);
+        if (head.size() < 8) {
+            break;
+        }
         std::uint32_t length = 0;
         for (std::size_t i = 0; i < 4; ++i) {
-            length = length << 8 | static_cast<unsigned char>(file[at + i]);
+            length = length << 8 | static_cast<unsigned char>(head[i]);
         }
-        const std::string_view type = file.substr(at + 4, 4);
-        if (length > file.size() - at - 12) {
+        const std::string_view type = std::string_view(head).substr(4, 4);
+        if (length > size - at - 12) {
             break;
         }
         if (type == "eXIf") {
-            return orientationIn(TiffBlock(file.substr(at + 8, length))).value_or(Orientation{});
+            return orientationIn(TiffBlock(read(at + 8, length))).value_or(Orientation{});
         }
         if (type == "IEND") {
             break;
@@ -100,7 +107,11 @@ Orientation pngOrientation(std::string_view file)
 Orientation storedOrientation(std::string_view file)
 {
     if (file.starts_with("\x89PNG\r\n\x1a\n")) {
-        return pngOrientation(file);
+        return pngOrientation(
+            [file](std::uint64_t at, std::size_t count) {
+                return std::string(file.substr(static_cast<std::size_t>(at), count));
+            },
+            file.size());
     }
     if (!file.starts_with("\xff\xd8")) {
         return {};
@@ -117,6 +128,26 @@ Orientation storedOrientation(std::string_view file)
         return true;
     });
     return orientation;
+}
+
+Orientation pngFileOrientation(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!file || error) {
+        return {};
+    }
+    return pngOrientation(
+        [&file](std::uint64_t at, std::size_t count) {
+            std::string bytes(count, '\0');
+            file.clear();
+            file.seekg(static_cast<std::streamoff>(at));
+            file.read(bytes.data(), static_cast<std::streamsize>(count));
+            bytes.resize(static_cast<std::size_t>(file.gcount()));
+            return bytes;
+        },
+        size);
 }
 
 Image oriented(const Image& stored, Orientation orientation)

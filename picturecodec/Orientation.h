@@ -2,6 +2,7 @@
 
 #include "Image.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace zeltir::pictures {
@@ -22,6 +23,9 @@ struct Orientation
 // for any other file, for a tag missing or out of range, and for a block that is damaged (the
 // picture is then read as stored).
 Orientation storedOrientation(std::string_view file);
+// The same for a PNG read from its file, which is not held whole (decodePngFile); upright too for
+// a file that cannot be read.
+Orientation pngFileOrientation(const std::filesystem::path& file);
 
 // The picture as it is to be seen.
 Image oriented(const Image& stored, Orientation orientation);

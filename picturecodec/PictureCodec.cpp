@@ -2,9 +2,14 @@
 
 #include "JpegSegments.h"
 
+#include <vector>
+
 namespace zeltir::pictures {
 
 namespace {
+
+constexpr std::string_view kJpegStart = "\xff\xd8\xff";
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
 
 std::uint32_t bigEndian(std::string_view bytes)
 {
@@ -57,22 +62,111 @@ void checkPngSize(std::string_view file)
     }
 }
 
+// A PNG's rows, red, green, blue and alpha, laid on white into the rows of the sink given.
+class OnWhite final : public RowSink
+{
+  public:
+    explicit OnWhite(RowSink& rgb) : rgb_(rgb) {}
+    bool begin(int width, int height) override
+    {
+        rgba_.resize(static_cast<std::size_t>(width) * 4);
+        return rgb_.begin(width, height);
+    }
+    std::uint8_t* row(int /*y*/) override { return rgba_.data(); }
+    void written(int y) override
+    {
+        std::uint8_t* out = rgb_.row(y);
+        for (std::size_t at = 0; at < rgba_.size(); at += 4) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                *out++ = onWhite(rgba_[at + c], rgba_[at + 3]);
+            }
+        }
+        rgb_.written(y);
+    }
+
+  private:
+    RowSink& rgb_;
+    std::vector<std::uint8_t> rgba_;
+};
+
+// The picture whole, as red, green and blue rows.
+class WholeImage final : public RowSink
+{
+  public:
+    bool begin(int width, int height) override
+    {
+        image.width = width;
+        image.height = height;
+        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+        return true;
+    }
+    std::uint8_t* row(int y) override
+    {
+        return image.rgb.data() +
+               static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 3;
+    }
+    void written(int /*y*/) override {}
+
+    Image image;
+};
+
+Image wholeImage(std::string_view file, void (*decode)(std::string_view, RowSink&))
+{
+    WholeImage whole;
+    decode(file, whole);
+    return std::move(whole.image);
+}
+
+void decodePngOnWhite(std::string_view file, RowSink& sink)
+{
+    OnWhite onWhiteRows(sink);
+    decodePngRows(file, onWhiteRows);
+}
+
 } // namespace
+
+void checkPictureHeader(std::string_view start)
+{
+    if (start.starts_with(kJpegStart)) {
+        checkJpegSize(start);
+    } else if (start.starts_with(kPngStart)) {
+        checkPngSize(start);
+    }
+}
+
+void decodePicture(std::string_view file, RowSink& sink)
+{
+    checkPictureHeader(file);
+    if (file.starts_with(kJpegStart)) {
+        decodeJpegRows(file, sink);
+    } else if (file.starts_with(kPngStart)) {
+        decodePngOnWhite(file, sink);
+    } else if (file.starts_with("BM")) {
+        decodeBmpRows(file, sink);
+    } else {
+        throw PictureError("это не картинка JPEG, PNG или BMP");
+    }
+}
+
+bool isPng(std::string_view start)
+{
+    return start.starts_with(kPngStart);
+}
+
+void decodePngFile(const std::filesystem::path& file, RowSink& sink)
+{
+    OnWhite onWhiteRows(sink);
+    decodePngFileRows(file, onWhiteRows);
+}
 
 Image decodePicture(std::string_view file)
 {
-    if (file.starts_with("\xff\xd8\xff")) {
-        checkJpegSize(file);
-        return decodeJpeg(file);
-    }
-    if (file.starts_with("\x89PNG\r\n\x1a\n")) {
-        checkPngSize(file);
-        return decodePng(file);
-    }
-    if (file.starts_with("BM")) {
-        return decodeBmp(file);
-    }
-    throw PictureError("это не картинка JPEG, PNG или BMP");
+    return wholeImage(file, decodePicture);
+}
+
+Image decodeBmp(std::string_view file)
+{
+    return wholeImage(file, decodeBmpRows);
 }
 
 void checkPictureSize(long long width, long long height)
@@ -81,20 +175,6 @@ void checkPictureSize(long long width, long long height)
         throw PictureError(std::to_string(width) + "×" + std::to_string(height) + " — больше " +
                            std::to_string(kLargestPictureMegapixels) + " мегапикселей: уменьшите");
     }
-}
-
-void layOnWhite(Image& rgbaImage)
-{
-    std::vector<std::uint8_t>& pixels = rgbaImage.rgb;
-    const std::size_t count = pixels.size() / 4;
-    // Each pixel's three bytes go no further than where its four began.
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint8_t opacity = pixels[4 * i + 3];
-        for (std::size_t c = 0; c < 3; ++c) {
-            pixels[3 * i + c] = onWhite(pixels[4 * i + c], opacity);
-        }
-    }
-    pixels.resize(count * 3);
 }
 
 } // namespace zeltir::pictures

@@ -115,15 +115,14 @@ void cmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, int width, bool inve
 
 } // namespace
 
-void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
+void decodeJpegRows(std::string_view file, RowSink& sink)
 {
     JpegDecoder decoder(file);
     if (!decoder.readHeader()) {
         throw kDamaged;
     }
     checkPictureSize(decoder.width(), decoder.height());
-    const PixelRows rows = rowsFor(decoder.width(), decoder.height());
-    if (rows.first == nullptr) {
+    if (!sink.begin(decoder.width(), decoder.height())) {
         throw PictureError("картинке не хватает памяти");
     }
     if (!decoder.start()) {
@@ -132,29 +131,24 @@ void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
     std::vector<std::uint8_t> cmyk(decoder.cmyk() ? static_cast<std::size_t>(decoder.width()) * 4
                                                   : 0);
     for (int y = 0; y < decoder.height(); ++y) {
-        std::uint8_t* row = rows.first + static_cast<std::size_t>(y) * rows.stride;
+        std::uint8_t* row = sink.row(y);
         if (!decoder.readRow(decoder.cmyk() ? cmyk.data() : row)) {
             throw kDamaged;
         }
         if (decoder.cmyk()) {
             cmykToRgb(cmyk.data(), row, decoder.width(), decoder.inverted());
         }
+        sink.written(y);
     }
     if (!decoder.finish()) {
         throw kDamaged;
     }
 }
 
-Image decodeJpeg(std::string_view file)
+void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
 {
-    Image image;
-    decodeJpegRows(file, [&image](int width, int height) {
-        image.width = width;
-        image.height = height;
-        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-        return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 3};
-    });
-    return image;
+    RowsInPlace rows(rowsFor);
+    decodeJpegRows(file, rows);
 }
 
 } // namespace zeltir::pictures

@@ -2,7 +2,9 @@
 #include "PictureCodec.h"
 #include "PixelRows.h"
 
+#include <algorithm>
 #include <png.h>
+#include <vector>
 
 namespace zeltir::pictures {
 namespace {
@@ -19,15 +21,10 @@ struct PngReader
     ~PngReader() { png_image_free(&png); }
 };
 
-} // namespace
-
-void decodePngRows(std::string_view file, const RowsFor& rowsFor)
+// The picture of a reader whose header is read.
+void finishReading(PngReader& reader, const RowsFor& rowsFor)
 {
-    PngReader reader;
     png_image& png = reader.png;
-    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) {
-        throw kDamaged;
-    }
     // A 16-bit file without a word on its gamma is taken as a viewer takes it (and Windows does),
     // not as linear light. Set after the header is read, which clears the flags.
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
@@ -43,18 +40,54 @@ void decodePngRows(std::string_view file, const RowsFor& rowsFor)
     }
 }
 
-Image decodePng(std::string_view file)
+// libpng's simplified reader writes a picture whole: a sink has its rows copied out of it.
+template <typename Decode> void copyRows(Decode decode, RowSink& sink)
 {
-    Image image;
-    decodePngRows(file, [&image](int width, int height) {
-        image.width = width;
-        image.height = height;
-        image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-        return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 4};
+    std::vector<std::uint8_t> rgba;
+    std::size_t stride = 0;
+    int height = 0;
+    decode([&](int width, int rows) {
+        height = rows;
+        stride = static_cast<std::size_t>(width) * 4;
+        if (!sink.begin(width, rows)) {
+            return PixelRows{nullptr, 0};
+        }
+        rgba.resize(stride * static_cast<std::size_t>(rows));
+        return PixelRows{rgba.data(), stride};
     });
-    // With its alpha as it is, laid on white by the shared rule rather than libpng's.
-    layOnWhite(image);
-    return image;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(rgba.data() + static_cast<std::size_t>(y) * stride, stride, sink.row(y));
+        sink.written(y);
+    }
+}
+
+} // namespace
+
+void decodePngRows(std::string_view file, const RowsFor& rowsFor)
+{
+    PngReader reader;
+    if (!png_image_begin_read_from_memory(&reader.png, file.data(), file.size())) {
+        throw kDamaged;
+    }
+    finishReading(reader, rowsFor);
+}
+
+void decodePngRows(std::string_view file, RowSink& sink)
+{
+    copyRows([file](const RowsFor& rowsFor) { decodePngRows(file, rowsFor); }, sink);
+}
+
+void decodePngFileRows(const std::filesystem::path& file, RowSink& sink)
+{
+    copyRows(
+        [&file](const RowsFor& rowsFor) {
+            PngReader reader;
+            if (!png_image_begin_read_from_file(&reader.png, file.c_str())) {
+                throw kDamaged;
+            }
+            finishReading(reader, rowsFor);
+        },
+        sink);
 }
 
 } // namespace zeltir::pictures

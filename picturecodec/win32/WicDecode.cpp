@@ -14,16 +14,11 @@ namespace {
 // four bytes, in that order, to `put` with the place its pixel goes to. The file must be of the
 // container format given: WIC would read any format it knows.
 template <typename Put>
-void decodeWithWic(std::string_view file, const GUID& container, const char* damaged,
-                   const RowsFor& rowsFor, std::size_t bytesPerPixel, Put put)
+void decodeWithWic(IWICStream* stream, const GUID& container, const char* damaged, RowSink& sink,
+                   std::size_t bytesPerPixel, Put put)
 {
-    Com<IWICStream> stream;
-    check(factory()->CreateStream(stream.out()), damaged);
-    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
-                                       static_cast<DWORD>(file.size())),
-          damaged);
     Com<IWICBitmapDecoder> decoder;
-    check(factory()->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+    check(factory()->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand,
                                              decoder.out()),
           damaged);
     GUID format{};
@@ -45,8 +40,7 @@ void decodeWithWic(std::string_view file, const GUID& container, const char* dam
     check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
                                 nullptr, 0, WICBitmapPaletteTypeCustom),
           damaged);
-    const PixelRows rows = rowsFor(static_cast<int>(width), static_cast<int>(height));
-    if (rows.first == nullptr) {
+    if (!sink.begin(static_cast<int>(width), static_cast<int>(height))) {
         throw PictureError("картинке не хватает памяти");
     }
     // A band of rows at a time, so that only the picture itself takes memory the size of it.
@@ -58,13 +52,27 @@ void decodeWithWic(std::string_view file, const GUID& container, const char* dam
                            static_cast<INT>(count)};
         check(converter->CopyPixels(&band, width * 4, width * 4 * count, bgra.data()), damaged);
         for (UINT y = 0; y < count; ++y) {
-            std::uint8_t* out = rows.first + (top + y) * rows.stride;
+            std::uint8_t* out = sink.row(static_cast<int>(top + y));
             const BYTE* in = bgra.data() + static_cast<std::size_t>(y) * width * 4;
             for (UINT x = 0; x < width; ++x, in += 4, out += bytesPerPixel) {
                 put(in, out);
             }
+            sink.written(static_cast<int>(top + y));
         }
     }
+}
+
+// The file's bytes, held by the caller, as WIC's stream.
+template <typename Put>
+void decodeBytes(std::string_view file, const GUID& container, const char* damaged, RowSink& sink,
+                 std::size_t bytesPerPixel, Put put)
+{
+    Com<IWICStream> stream;
+    check(factory()->CreateStream(stream.out()), damaged);
+    check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(file.data())),
+                                       static_cast<DWORD>(file.size())),
+          damaged);
+    decodeWithWic(stream.get(), container, damaged, sink, bytesPerPixel, put);
 }
 
 // With its alpha as it is, laid on white by the shared rule.
@@ -83,45 +91,39 @@ void straightRgba(const BYTE* bgra, std::uint8_t* rgba)
     rgba[3] = bgra[3];
 }
 
-Image decodeImage(std::string_view file, const GUID& container, const char* damaged)
-{
-    Image image;
-    decodeWithWic(
-        file, container, damaged,
-        [&image](int width, int height) {
-            image.width = width;
-            image.height = height;
-            image.rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                             3);
-            return PixelRows{image.rgb.data(), static_cast<std::size_t>(width) * 3};
-        },
-        3, onWhiteRgb);
-    return image;
-}
-
 const char* const kDamagedJpeg = "файл JPEG повреждён или обрезан";
 const char* const kDamagedPng = "файл PNG повреждён или обрезан";
 
 } // namespace
 
-Image decodeJpeg(std::string_view file)
+void decodeJpegRows(std::string_view file, RowSink& sink)
 {
-    return decodeImage(file, GUID_ContainerFormatJpeg, kDamagedJpeg);
+    decodeBytes(file, GUID_ContainerFormatJpeg, kDamagedJpeg, sink, 3, onWhiteRgb);
 }
 
-Image decodePng(std::string_view file)
+void decodePngRows(std::string_view file, RowSink& sink)
 {
-    return decodeImage(file, GUID_ContainerFormatPng, kDamagedPng);
+    decodeBytes(file, GUID_ContainerFormatPng, kDamagedPng, sink, 4, straightRgba);
+}
+
+void decodePngFileRows(const std::filesystem::path& file, RowSink& sink)
+{
+    Com<IWICStream> stream;
+    check(factory()->CreateStream(stream.out()), kDamagedPng);
+    check(stream->InitializeFromFilename(file.c_str(), GENERIC_READ), kDamagedPng);
+    decodeWithWic(stream.get(), GUID_ContainerFormatPng, kDamagedPng, sink, 4, straightRgba);
 }
 
 void decodeJpegRows(std::string_view file, const RowsFor& rowsFor)
 {
-    decodeWithWic(file, GUID_ContainerFormatJpeg, kDamagedJpeg, rowsFor, 3, onWhiteRgb);
+    RowsInPlace rows(rowsFor);
+    decodeJpegRows(file, rows);
 }
 
 void decodePngRows(std::string_view file, const RowsFor& rowsFor)
 {
-    decodeWithWic(file, GUID_ContainerFormatPng, kDamagedPng, rowsFor, 4, straightRgba);
+    RowsInPlace rows(rowsFor);
+    decodePngRows(file, rows);
 }
 
 } // namespace zeltir::pictures

@@ -1,11 +1,13 @@
 // One table of picture files, run against this platform's decoders: the Linux build's (libjpeg,
 // libpng) and the Windows build's (the Windows Imaging Component) under Wine, with the shared BMP
 // and EXIF code. Both must give each file the same verdict: its size and colours, or the same
-// refusal.
+// refusal; and the maker, reading it from its file as it fits it, the same as from its bytes.
 #include "ContestFolder.h"
 #include "Orientation.h"
 #include "PictureCodec.h"
 #include "PictureFiles.h"
+#include "PictureFit.h"
+#include "TempFolder.h"
 
 #include <fstream>
 #include <functional>
@@ -312,9 +314,40 @@ std::string text(Rgb c)
     return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
 }
 
+// The refusal, or the fitted pixels, of a fit that throws PictureError for a file it refuses.
+std::string fitOutcome(const std::function<zeltir::maker::FittedPicture()>& fit)
+{
+    try {
+        const Image fitted = fit().image;
+        return std::string(fitted.rgb.begin(), fitted.rgb.end());
+    } catch (const zeltir::pictures::PictureError& error) {
+        return std::string("refused: ") + error.what();
+    }
+}
+
+// The maker's own reading of the file (its first bytes, then a PNG from the file and any other
+// from its bytes, fitted as it is decoded) agrees with the picture decoded whole and fitted: in a
+// box that shrinks most of the cases and one that takes them as they are.
+void expectTheMakersReadingAgrees(const PictureCase& c)
+{
+    const zeltir::testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "picture";
+    std::ofstream(file, std::ios::binary)
+        .write(c.file.data(), static_cast<std::streamsize>(c.file.size()));
+    for (const zeltir::windowset::Size box : {zeltir::windowset::Size{5, 3}, {80, 80}}) {
+        const std::string whole = fitOutcome([&] {
+            return zeltir::maker::fitPicture(zeltir::pictures::decodePicture(c.file),
+                                             zeltir::pictures::storedOrientation(c.file), box);
+        });
+        EXPECT_EQ(fitOutcome([&] { return zeltir::maker::fitPictureFile(file, box); }), whole)
+            << "in a box of " << box.width << "×" << box.height;
+    }
+}
+
 void expectVerdict(const PictureCase& c)
 {
     SCOPED_TRACE(c.what);
+    expectTheMakersReadingAgrees(c);
     try {
         const Image seen = zeltir::pictures::oriented(zeltir::pictures::decodePicture(c.file),
                                                       zeltir::pictures::storedOrientation(c.file));
