@@ -3,6 +3,7 @@
 #include "IoError.h"
 #include "OwnProgram.h"
 #include "Platform.h"
+#include "ProgramNames.h"
 #include "Report.h"
 #include "Windows1251.h"
 

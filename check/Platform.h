@@ -27,7 +27,6 @@ FolderFacts::Kind folderKind(const std::filesystem::path& folder);
 // The contest program a participant starting it from the folder runs: on Windows the
 // zeltir.exe in the folder; on Linux the zeltir in the folder when there is one, else the one
 // installed beside the check.
-std::string_view contestProgramName();
 bool contestProgramBelongsInFolder();
 std::filesystem::path contestProgram(const std::filesystem::path& folder);
 

@@ -38,11 +38,4 @@ std::string readFileStart(const std::filesystem::path& path, std::size_t count);
 // wrote, when it cannot, with the system's own reason (a full disk's on Windows too).
 void writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
-// The contest program's file name on this platform: "zeltir" or "zeltir.exe".
-std::string_view contestProgramName();
-
-// The maker's own file name on this platform, as the organiser types it: "zeltir-maker" or
-// "zeltir-maker.exe".
-std::string_view makerProgramName();
-
 } // namespace zeltir::maker

@@ -11,6 +11,7 @@
 #include "MadeFiles.h"
 #include "PictureCodec.h"
 #include "PictureFit.h"
+#include "ProgramNames.h"
 #include "SecretText.h"
 
 #include <algorithm>

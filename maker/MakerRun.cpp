@@ -3,6 +3,7 @@
 #include "CarriedProgram.h"
 #include "Files.h"
 #include "MakeContest.h"
+#include "ProgramNames.h"
 
 #include <sstream>
 

@@ -1,6 +1,7 @@
 #include "Platform.h"
 
 #include "OwnProgram.h"
+#include "ProgramNames.h"
 
 #include <array>
 #include <cstdlib>
@@ -107,11 +108,6 @@ FolderFacts::Kind folderKind(const fs::path& folder)
         return FolderFacts::Kind::Documents;
     }
     return FolderFacts::Kind::Plain;
-}
-
-std::string_view contestProgramName()
-{
-    return "zeltir";
 }
 
 bool contestProgramBelongsInFolder()

@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include "ProgramNames.h"
 #include "Utf16.h"
 
 #include <shlobj.h>
@@ -121,11 +122,6 @@ FolderFacts::Kind folderKind(const fs::path& folder)
     return FolderFacts::Kind::Plain;
 }
 
-std::string_view contestProgramName()
-{
-    return "zeltir.exe";
-}
-
 bool contestProgramBelongsInFolder()
 {
     return true;
@@ -133,7 +129,7 @@ bool contestProgramBelongsInFolder()
 
 fs::path contestProgram(const fs::path& folder)
 {
-    return folder / L"zeltir.exe";
+    return folder / contestProgramName();
 }
 
 int runProgram(const fs::path& program, const std::vector<std::string>& arguments)

@@ -6,6 +6,7 @@
 #include "Files.h"
 #include "MakerRun.h"
 #include "OwnProgram.h"
+#include "ProgramNames.h"
 
 #include <ostream>
 #include <string>
@@ -26,7 +27,7 @@ int runFromExplorer(const std::vector<std::string>& dropped)
             return maker::runFromDesktop(dropped, std::filesystem::current_path(),
                                          zeltir::ownProgramFile());
         },
-        [] { return std::string(maker::makerProgramName()); }, maker::kMade);
+        [] { return std::string(zeltir::makerProgramName()); }, maker::kMade);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "CheckRun.h"
 #include "ContentPack.h"
+#include "ProgramNames.h"
 #include "Report.h"
 #include "SampleAnswers.h"
 #include "TempFolder.h"

@@ -11,6 +11,7 @@
 #include "Files.h"
 #include "MakerRun.h"
 #include "PictureCodec.h"
+#include "ProgramNames.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ std::vector<std::string> problemsOf(const Report& report)
 
 bool nothingWritten(const fs::path& folder)
 {
-    return !fs::exists(folder / zeltir::maker::contestProgramName()) &&
-           !fs::exists(folder / "preview");
+    return !fs::exists(folder / zeltir::contestProgramName()) && !fs::exists(folder / "preview");
 }
 
 TEST(MakeContest, EveryProblemOfTheFolderIsReportedAndNothingWritten)
@@ -140,7 +140,7 @@ MadeContest make(const fs::path& folder, std::string_view code = kProgramCode)
     MadeContest made;
     made.report = zeltir::maker::makeContest(folder, code, kQuickCost);
     EXPECT_TRUE(made.report.problems.empty());
-    made.program = zeltir::testing::fileText(folder / zeltir::maker::contestProgramName());
+    made.program = zeltir::testing::fileText(folder / zeltir::contestProgramName());
     return made;
 }
 
@@ -279,7 +279,7 @@ TEST(MakeContest, FailedWriteLeavesTheOldProgramAndPreview)
     const fs::path preview = temp.path() / "preview";
     const std::string oldTitle = zeltir::testing::fileText(preview / "title.jpg");
     // A folder in the program's place: everything else is written before it is found.
-    const fs::path program = temp.path() / zeltir::maker::contestProgramName();
+    const fs::path program = temp.path() / zeltir::contestProgramName();
     fs::remove(program);
     fs::create_directories(program / "inside");
     zeltir::testing::writeFile(
@@ -345,7 +345,7 @@ TEST(MakeContest, FailedSaltOrDerivationIsReportedAndLeavesTheOldProgramAndPrevi
                   std::vector<std::string>{zeltir::maker::textOf(temp.path()) +
                                            ": ответы не удалось защитить: " + failure.reason});
         EXPECT_TRUE(report.notes.empty());
-        EXPECT_EQ(zeltir::testing::fileText(temp.path() / zeltir::maker::contestProgramName()),
+        EXPECT_EQ(zeltir::testing::fileText(temp.path() / zeltir::contestProgramName()),
                   old.program);
         EXPECT_EQ(zeltir::testing::fileText(preview / "title.jpg"), oldTitle);
         EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), {}), 25);
@@ -379,7 +379,7 @@ TEST(MakeContest, TwoMakesDifferOnlyInSaltAndDigestsAndAMadeProgramMakesAgain)
 TEST(MakerRun, CommandLineAndDesktopSayWhatHappened)
 {
     TempFolder temp;
-    const std::string name(zeltir::maker::makerProgramName());
+    const std::string name(zeltir::makerProgramName());
     const fs::path maker = temp.path() / "bin" / zeltir::maker::pathOf(name);
     fs::create_directories(maker.parent_path());
     std::ostringstream out;
@@ -420,12 +420,12 @@ TEST(MakerRun, CommandLineAndDesktopSayWhatHappened)
     const auto made =
         zeltir::maker::runFromDesktop({zeltir::maker::textOf(folder)}, temp.path(), maker);
     EXPECT_EQ(made.exitCode, zeltir::maker::kMade) << made.message;
-    EXPECT_TRUE(made.message.starts_with(
-        "Программа конкурса сделана:\n" +
-        zeltir::maker::textOf(folder / zeltir::maker::contestProgramName())));
+    EXPECT_TRUE(
+        made.message.starts_with("Программа конкурса сделана:\n" +
+                                 zeltir::maker::textOf(folder / zeltir::contestProgramName())));
     EXPECT_NE(made.message.find("посмотрите её в preview/stage02.jpg"), std::string::npos);
-    EXPECT_TRUE(zeltir::testing::fileText(folder / zeltir::maker::contestProgramName())
-                    .starts_with(kProgramCode));
+    EXPECT_TRUE(
+        zeltir::testing::fileText(folder / zeltir::contestProgramName()).starts_with(kProgramCode));
 }
 
 } // namespace

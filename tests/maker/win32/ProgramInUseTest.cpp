@@ -3,6 +3,7 @@
 #include "ContestFolder.h"
 #include "Files.h"
 #include "MakeContest.h"
+#include "ProgramNames.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(MakeContestOnWindows, RunningProgramIsToBeClosed)
 {
     zeltir::testing::TempFolder temp;
     zeltir::testing::writeFixtureFolder(temp.path());
-    const fs::path program = temp.path() / zeltir::maker::contestProgramName();
+    const fs::path program = temp.path() / zeltir::contestProgramName();
     zeltir::testing::writeFile(program, "the old program");
     const HANDLE held = CreateFileW(program.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, 0, nullptr);

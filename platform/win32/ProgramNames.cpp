@@ -1,6 +1,6 @@
-#include "Files.h"
+#include "ProgramNames.h"
 
-namespace zeltir::maker {
+namespace zeltir {
 
 std::string_view contestProgramName()
 {
@@ -12,4 +12,4 @@ std::string_view makerProgramName()
     return "zeltir-maker.exe";
 }
 
-} // namespace zeltir::maker
+} // namespace zeltir
